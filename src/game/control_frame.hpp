@@ -1,0 +1,19 @@
+// What the game sees of the controls in one frame. Made by the input layer
+// (Controls) or by the autopilot; Game::update reads nothing else.
+#pragma once
+
+struct ControlFrame {
+    float mv[2] = {0, 0}; // movement: left stick after its dead zone, or the unit d-pad direction
+    bool a = false;       // A pressed this frame (fire, confirm)
+    bool a_held = false;  // A held (continuous fire)
+    bool b = false;       // B pressed (dash, back)
+    bool x = false;       // X pressed (skill)
+    bool y = false;       // Y pressed (ultimate)
+    bool start = false;   // START pressed (menu)
+    bool left = false;    // menu directions: newly pressed or an auto-repeat pulse
+    bool right = false;
+    bool up = false;
+    bool down = false;
+    bool l1 = false;      // L1 pressed (previous weapon, tabs)
+    bool r1 = false;      // R1 pressed (next weapon, tabs)
+};
