@@ -1,0 +1,72 @@
+// The run line: a saved run as twenty comma-separated fields and back.
+#include "meta/meta.hpp"
+
+#include "meta/fields.hpp"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+// The shortest plain decimal that reads back as the same float: no exponent,
+// so the line stays readable by hand.
+std::string decimal(float value) {
+    char digits[64]; // the widest float in fixed form, FLT_MAX or the smallest subnormal, fits
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
+    return std::string(digits, end);
+}
+
+} // namespace
+
+std::string Meta::encode(const Run& run) {
+    std::string line = "run=";
+    for (const std::string& field : {
+             std::to_string(run.hero), std::to_string(run.skin), std::to_string(run.stage),
+             decimal(run.max_hp), decimal(run.hp), std::to_string(run.max_shield), std::to_string(run.shield),
+             decimal(run.power), decimal(run.crit_chance), decimal(run.speed), decimal(run.luck),
+             decimal(run.mag_mult), decimal(run.fire_mult), decimal(run.lifesteal),
+             std::to_string(run.bounce_bonus), std::string(run.burn_rounds ? "1" : "0"),
+             std::string(run.frost_rounds ? "1" : "0"), std::to_string(run.run_coins), std::to_string(run.kills)})
+        line += field + ",";
+    for (size_t i = 0; i < run.weapons.size(); ++i) line += (i ? "|" : "") + std::to_string(run.weapons[i]);
+    return line + "\n";
+}
+
+namespace meta {
+
+std::optional<Run> decode_run(std::string_view fields) {
+    const auto pieces = split(fields, ',');
+    if (pieces.size() < 20) return std::nullopt;
+    // Malformed integer-like pieces read as 0, unreadable numbers as their fallback.
+    const auto integer = [&](size_t i) { return read_signed32(trim(pieces[i])).value_or(0); };
+    const auto count = [&](size_t i) { return static_cast<uint64_t>(std::max(integer(i), 0)); };
+    const auto number = [&](size_t i, float fallback) { return read_float(trim(pieces[i])).value_or(fallback); };
+
+    Run run;
+    run.hero = count(0) % 10;
+    run.skin = count(1) % 4;
+    run.stage = count(2);
+    run.max_hp = std::max(number(3, 1), 1.0f);
+    run.hp = std::max(number(4, 1), 1.0f);
+    run.max_shield = std::max(integer(5), 0);
+    run.shield = std::max(integer(6), 0);
+    run.power = std::max(number(7, 0.1f), 0.1f);
+    run.crit_chance = std::clamp(number(8, 0), 0.0f, 0.9f);
+    run.speed = std::max(number(9, 40), 40.0f);
+    run.luck = std::max(number(10, 0.5f), 0.5f);
+    run.mag_mult = std::max(number(11, 0.5f), 0.5f);
+    run.fire_mult = std::max(number(12, 0.3f), 0.3f);
+    run.lifesteal = std::max(number(13, 0), 0.0f);
+    run.bounce_bonus = std::max(integer(14), 0);
+    run.burn_rounds = integer(15) != 0;
+    run.frost_rounds = integer(16) != 0;
+    run.run_coins = std::max(integer(17), 0);
+    run.kills = count(18);
+    run.weapons.clear();
+    for (auto piece : split(trim(pieces[19]), '|'))
+        if (auto gun = read_unsigned(trim(piece)); gun && *gun < 15) run.weapons.push_back(*gun);
+    if (run.weapons.empty()) run.weapons = {0}; // the pistol
+    return run;
+}
+
+} // namespace meta

@@ -1,0 +1,392 @@
+#include "meta/fields.hpp"
+#include "meta/meta.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+// Inside a test body gtest's Test::Run hides the saved run's name, hence ::Run.
+
+// Failures show the record as the file would hold it.
+void PrintTo(const Meta& record, std::ostream* out) { *out << '\n' << record.text(); }
+void PrintTo(const Run& run, std::ostream* out) { *out << Meta::encode(run); }
+
+namespace {
+
+// A run with every field off its default, as the line BASE_RUN holds it.
+const char* const BASE_RUN = "3,1,7,120,95.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88,0|3|11";
+const Run BASE = {.hero = 3, .skin = 1, .stage = 7, .max_hp = 120, .hp = 95.5f, .max_shield = 4, .shield = 2,
+                  .power = 1.25f, .crit_chance = 0.15f, .speed = 165, .luck = 1.2f, .mag_mult = 1.5f,
+                  .fire_mult = 0.8f, .lifesteal = 0.05f, .bounce_bonus = 1, .burn_rounds = true,
+                  .frost_rounds = false, .run_coins = 42, .kills = 88, .weapons = {0, 3, 11}};
+
+std::string read_text(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void write_text(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::set<std::string> names_in(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+} // namespace
+
+TEST(MetaFields, Utf8IsCheckedStrictly) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"ascii", "coins=10\n", true},
+        {"chinese", "名=\xE4\xB8\xAD", true},
+        {"highest code point", "\xF4\x8F\xBF\xBF", true},
+        {"nul bytes", std::string("a\0b", 3), true},
+        {"lone continuation", "\x80", false},
+        {"overlong slash", "\xC0\xAF", false},
+        {"overlong three bytes", "\xE0\x80\xAF", false},
+        {"overlong four bytes", "\xF0\x80\x80\xAF", false},
+        {"surrogate", "\xED\xA0\x80", false},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"lead F5", "\xF5\x80\x80\x80", false},
+        {"cut-off sequence", "coins=\xE4\xB8", false},
+        {"missing continuation", "\xE4" "a" "\xAD", false},
+        {"latin-1 text", "caf\xE9", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(meta::is_utf8(c.bytes), c.valid) << c.name;
+}
+
+TEST(MetaFields, TrimDropsUnicodeWhiteSpace) {
+    struct Case {
+        std::string_view text, trimmed;
+    };
+    const Case cases[] = {
+        {" \t25\r", "25"},
+        {"\xE3\x80\x80" "25\xE3\x80\x80", "25"}, // ideographic space, as a Chinese keyboard types it
+        {"\xC2\xA0\xE4\xB8\xAD \xE6\x96\x87\xC2\x85", "\xE4\xB8\xAD \xE6\x96\x87"},
+        {"   ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(meta::trim(c.text), c.trimmed) << c.text;
+}
+
+TEST(MetaParse, FileContents) {
+    struct Case {
+        const char* name;
+        std::string text;
+        Meta expected;
+    };
+    const Case cases[] = {
+        {"empty file", "", Meta{}},
+        {"coins with a plus and spaces", "coins= +25 \n", Meta{.coins = 25}},
+        {"spaces around the key", "  coins  =25", Meta{.coins = 25}},
+        {"ideographic spaces", "coins=\xE3\x80\x80" "25\xE3\x80\x80", Meta{.coins = 25}},
+        {"negative coins", "coins=-4\n", Meta{.coins = 0}},
+        {"coins abc keeps the default", "coins=abc\n", Meta{}},
+        {"malformed line keeps an earlier value", "coins=30\ncoins=x\n", Meta{.coins = 30}},
+        {"later line overrides", "coins=30\ncoins=40\n", Meta{.coins = 40}},
+        {"coins at the top of 32 bits", "coins=2147483647", Meta{.coins = 2147483647}},
+        {"coins past 32 bits", "coins=2147483648", Meta{}},
+        {"coins at the bottom of 32 bits", "coins=-2147483648", Meta{.coins = 0}},
+        {"coins below 32 bits", "coins=50\ncoins=-2147483649", Meta{.coins = 50}},
+        {"lone signs and empty values", "coins=+\ncoins=-\ncoins=\ncoins=+-3\ncoins=1 2", Meta{}},
+        {"equals sign in the value", "coins==5", Meta{}},
+        {"unknown keys, no equals sign, case", "Coins=50\ncoins\ngold=3\n=4\n", Meta{}},
+        {"owned pieces 3, 12, x, 5", "owned=3,12,x,5\n", Meta{.owned = {0, 3, 5}}},
+        {"owned keeps duplicates", "owned=0, 2 ,2", Meta{.owned = {0, 2, 2}}},
+        {"owned without a valid index", "owned=4\nowned=x,12,-1\n", Meta{.owned = {0, 4}}},
+        {"owned past 64 bits", "owned=18446744073709551616,4", Meta{.owned = {0, 4}}},
+        {"hero not owned", "owned=0,2\nhero=4\n", Meta{.owned = {0, 2}}},
+        {"hero owned", "hero=2\nowned=2\n", Meta{.owned = {0, 2}, .hero = 2}},
+        {"hero 10 is not taken", "owned=0,3\nhero=3\nhero=10", Meta{.owned = {0, 3}, .hero = 3}},
+        {"hero past 64 bits", "owned=0,3\nhero=3\nhero=18446744073709551616", Meta{.owned = {0, 3}, .hero = 3}},
+        {"skin 6", "skin=6", Meta{.skin = 2}},
+        {"skin at the top of 64 bits", "skin=18446744073709551615", Meta{.skin = 3}},
+        {"skin past 64 bits", "skin=1\nskin=18446744073709551616", Meta{.skin = 1}},
+        {"weapons 14", "weapons=14", Meta{.weapons = {14, 1}}},
+        {"weapons 20 and 3", "weapons=20,3", Meta{.weapons = {3, 1}}},
+        {"weapons beyond the second", "weapons=7, 9 ,11", Meta{.weapons = {7, 9}}},
+        {"weapons all invalid", "weapons=x,15,-2", Meta{}},
+        {"weapons over an earlier line", "weapons=5,6\nweapons=,2", Meta{.weapons = {2, 6}}},
+        {"file cut off in a key", "coins=25\nowned=0,3\nhero=3\nsk", Meta{.owned = {0, 3}, .hero = 3, .coins = 25}},
+        {"file cut off in a value", "coins=25\nweapons=4,", Meta{.weapons = {4, 1}, .coins = 25}},
+        {"file cut off in the run line", "coins=25\nrun=3,1,7,120", Meta{.coins = 25}},
+        {"invalid UTF-8 anywhere", "coins=50\nowned=4\nhero=4\nweapons=20,20\n\xFF", Meta{}},
+        {"overlong form", "coins=50\n\xC0\xAF", Meta{}},
+        {"binary file", std::string("\x7F" "ELF\x02\x01\x01\x00\x00\xB7\x00\xE8\x03", 13), Meta{}},
+        {"whole file", std::string("coins=95\nowned=0,3,7\nhero=7\nskin=3\nweapons=14,2\nrun=") + BASE_RUN + "\n",
+         Meta{.owned = {0, 3, 7}, .run = BASE, .hero = 7, .skin = 3, .weapons = {14, 2}, .coins = 95}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Meta::parse(c.text), c.expected) << c.name;
+}
+
+TEST(MetaParse, CarriageReturnsReadLikeLineFeeds) {
+    const std::string lf = std::string("coins=25\nowned=0,3\nhero=3\nskin=1\nweapons=4,5\nrun=") + BASE_RUN + "\n";
+    std::string crlf;
+    for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(Meta::parse(crlf), Meta::parse(lf));
+    EXPECT_EQ(Meta::parse(crlf).run, BASE);
+}
+
+TEST(MetaParse, RunLine) {
+    struct Case {
+        const char* name;
+        std::string fields;
+        std::optional<::Run> expected;
+    };
+    ::Run clamped;
+    clamped.hero = 3;
+    clamped.skin = 2;
+    clamped.crit_chance = 0.9f;
+    clamped.burn_rounds = clamped.frost_rounds = true;
+    ::Run unreadable;
+    unreadable.burn_rounds = unreadable.frost_rounds = true;
+    unreadable.run_coins = 2147483647;
+    unreadable.kills = 12;
+    unreadable.weapons = {4, 14};
+    ::Run formats;
+    formats.max_hp = 150;
+    formats.hp = 100;
+    formats.power = 0.5f;
+    formats.crit_chance = 0.25f;
+    formats.speed = 250;
+    formats.luck = 5;
+    formats.mag_mult = 0.75f;
+    formats.fire_mult = 1;
+    formats.lifesteal = 0.01f;
+    formats.weapons = {2};
+    const Case cases[] = {
+        {"twenty fields", BASE_RUN, BASE},
+        {"pieces after the twentieth", std::string(BASE_RUN) + ",junk,9", BASE},
+        {"spaces around the pieces", " 3 , 1,7 ,120,95.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88, 0 | 3 |11",
+         BASE},
+        {"nineteen fields", "3,1,7,120,95.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88", std::nullopt},
+        {"empty value", "", std::nullopt},
+        {"every piece empty", ",,,,,,,,,,,,,,,,,,,", ::Run{}},
+        {"out of range", "13,6,-5,0,0,-2,-1,-3,1.5,10,0.1,0.2,0.1,-0.5,-4,2,-1,-9,-8,99|x", clamped},
+        {"unreadable, non-finite and overflowing",
+         "2147483648,x,+-1,nan,inf,99999999999,1e3,abc,-nan,infinity,1e60,,+,0x10,++1, 7 ,+3,2147483647,+12, 4 | 14 | 15 ",
+         unreadable},
+        {"number formats", "0,0,0,+150,1e2,0,0,.5,0.25,2.5e2,5.,+0.75,1,0.01,0,0,0,0,0,2", formats},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(meta::decode_run(c.fields), c.expected) << c.name;
+        EXPECT_EQ(Meta::parse("run=" + c.fields).run, c.expected) << c.name;
+    }
+}
+
+TEST(MetaParse, ShortRunLineDropsAnEarlierRun) {
+    const Meta record = Meta::parse(std::string("run=") + BASE_RUN + "\nrun=1,2\n");
+    EXPECT_FALSE(record.run.has_value());
+}
+
+TEST(MetaText, FreshRecordIsFiveLines) {
+    EXPECT_EQ(Meta{}.text(), "coins=10\nowned=0\nhero=0\nskin=0\nweapons=0,1\n");
+}
+
+TEST(MetaText, RunLineComesLast) {
+    const Meta record{.owned = {0, 3, 7}, .run = BASE, .hero = 7, .skin = 3, .weapons = {14, 2}, .coins = 95};
+    EXPECT_EQ(record.text(), std::string("coins=95\nowned=0,3,7\nhero=7\nskin=3\nweapons=14,2\nrun=") + BASE_RUN + "\n");
+}
+
+TEST(MetaText, EncodesPlainDecimals) {
+    const ::Run run = {.hero = 2, .skin = 1, .stage = 5, .max_hp = 6, .hp = 4.5f, .max_shield = 3, .shield = 1,
+                     .power = 1.08f, .crit_chance = 0.1f, .speed = 150, .luck = 1, .mag_mult = 1,
+                     .fire_mult = 0.62f, .lifesteal = 0, .bounce_bonus = 1, .burn_rounds = true,
+                     .frost_rounds = false, .run_coins = 48, .kills = 23, .weapons = {0, 3, 11}};
+    EXPECT_EQ(Meta::encode(run), "run=2,1,5,6,4.5,3,1,1.08,0.1,150,1,1,0.62,0,1,1,0,48,23,0|3|11\n");
+}
+
+TEST(MetaText, AwkwardFloatsReadBackExactly) {
+    const ::Run run = {.hero = 9, .skin = 3, .stage = 29, .max_hp = 3e9f, .hp = std::nextafter(1.0f, 2.0f),
+                     .max_shield = 2147483647, .shield = 0, .power = 0.1f, .crit_chance = 1e-7f,
+                     .speed = 1234.5677f, .luck = FLT_MAX, .mag_mult = 1.1f, .fire_mult = 0.3f,
+                     .lifesteal = std::nextafter(0.0f, 1.0f), .bounce_bonus = 0, .burn_rounds = false,
+                     .frost_rounds = true, .run_coins = 0, .kills = 2147483647, .weapons = {14, 0, 14}};
+    const std::string line = Meta::encode(run);
+    EXPECT_EQ(line.find_first_of("eE"), std::string::npos) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19) << line;
+    EXPECT_EQ(Meta::parse(line).run, run) << line;
+}
+
+TEST(MetaText, ParseOfTextGivesTheRecordBack) {
+    ::Run many_guns = BASE;
+    many_guns.weapons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    const Meta records[] = {
+        Meta{},
+        Meta{.owned = {0, 3, 7, 3}, .hero = 7, .skin = 3, .weapons = {14, 0}, .coins = 0},
+        Meta{.owned = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, .run = BASE, .hero = 9, .skin = 2, .coins = 2147483647},
+        Meta{.owned = {5, 0}, .run = ::Run{}, .hero = 5, .weapons = {1, 0}, .coins = 1},
+        Meta{.run = many_guns},
+    };
+    for (const auto& record : records) EXPECT_EQ(Meta::parse(record.text()), record);
+}
+
+TEST(MetaNormalise, RepairsReferences) {
+    struct Case {
+        const char* name;
+        Meta given, expected;
+    };
+    const Case cases[] = {
+        {"hero 0 put in front", Meta{.owned = {3, 5}, .hero = 5}, Meta{.owned = {0, 3, 5}, .hero = 5}},
+        {"hero not owned", Meta{.owned = {0, 2}, .hero = 4}, Meta{.owned = {0, 2}}},
+        {"rack guns out of range", Meta{.weapons = {15, 99}}, Meta{.weapons = {0, 1}}},
+        {"rack guns in range", Meta{.weapons = {14, 14}}, Meta{.weapons = {14, 14}}},
+    };
+    for (auto c : cases) {
+        c.given.normalise();
+        EXPECT_EQ(c.given, c.expected) << c.name;
+    }
+}
+
+// Every test gets its own save directory; the player's file is never touched.
+class SaveFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "cv-meta-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        if (const char* old = std::getenv("TOVREN_SAVE_DIR")) old_dir = old;
+        use_dir(dir.string());
+    }
+    void TearDown() override {
+        if (old_dir) setenv("TOVREN_SAVE_DIR", old_dir->c_str(), 1);
+        else unsetenv("TOVREN_SAVE_DIR");
+        fs::remove_all(dir);
+    }
+    static void use_dir(const std::string& path) { setenv("TOVREN_SAVE_DIR", path.c_str(), 1); }
+
+    fs::path dir;                       // removed with everything in it after the test
+    std::optional<std::string> old_dir; // TOVREN_SAVE_DIR before the test
+};
+
+TEST_F(SaveFile, PathFollowsTheSaveDirectory) {
+    struct Case {
+        std::optional<std::string> value;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, "cindervault-save.txt"},
+        {"", "cindervault-save.txt"},
+        {"/saves/\xFF", "cindervault-save.txt"},
+        {"/saves/\xE5\xAD\x98\xE6\xA1\xA3", "/saves/\xE5\xAD\x98\xE6\xA1\xA3/cindervault.txt"},
+        {"saves", "saves/cindervault.txt"},
+    };
+    for (const auto& c : cases) {
+        if (c.value) use_dir(*c.value);
+        else unsetenv("TOVREN_SAVE_DIR");
+        EXPECT_EQ(meta::save_path(), c.expected) << c.value.value_or("(unset)");
+    }
+}
+
+TEST_F(SaveFile, EmptySaveDirectoryMeansTheWorkingDirectory) {
+    const fs::path working = fs::current_path();
+    fs::current_path(dir);
+    use_dir("");
+    Meta::save(Meta{.coins = 33});
+    fs::current_path(working);
+    EXPECT_EQ(read_text(dir / "cindervault-save.txt"), Meta{.coins = 33}.text());
+}
+
+TEST_F(SaveFile, FreshSaveWritesFiveLines) {
+    Meta::save(Meta{});
+    EXPECT_EQ(read_text(dir / "cindervault.txt"), "coins=10\nowned=0\nhero=0\nskin=0\nweapons=0,1\n");
+}
+
+TEST_F(SaveFile, LoadReadsWhatSaveWrote) {
+    const Meta record{.owned = {0, 4}, .run = BASE, .hero = 4, .skin = 1, .weapons = {6, 9}, .coins = 250};
+    Meta::save(record);
+    EXPECT_EQ(Meta::load(), record);
+}
+
+TEST_F(SaveFile, LoadNormalisesTheFile) {
+    write_text(dir / "cindervault.txt", "owned=3,12,x,5\r\nhero=5\r\n");
+    EXPECT_EQ(Meta::load(), (Meta{.owned = {0, 3, 5}, .hero = 5}));
+}
+
+TEST_F(SaveFile, UnreadableFileGivesDefaults) {
+    EXPECT_EQ(Meta::load(), Meta{}) << "missing file";
+    write_text(dir / "cindervault.txt", "coins=50\nowned=4\nhero=4\n\xFF\xFE");
+    EXPECT_EQ(Meta::load(), Meta{}) << "not UTF-8";
+    fs::remove(dir / "cindervault.txt");
+    fs::create_directory(dir / "cindervault.txt");
+    EXPECT_EQ(Meta::load(), Meta{}) << "a directory in its place";
+}
+
+TEST_F(SaveFile, MissingDirectoriesAreCreated) {
+    const fs::path nested = dir / "a" / "b" / "c";
+    use_dir(nested.string());
+    Meta::save(Meta{.coins = 12});
+    EXPECT_EQ(read_text(nested / "cindervault.txt"), Meta{.coins = 12}.text());
+}
+
+TEST_F(SaveFile, ReplacingLeavesNoTemporary) {
+    Meta::save(Meta{.coins = 1});
+    Meta::save(Meta{.coins = 2});
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"cindervault.txt"});
+    EXPECT_EQ(read_text(dir / "cindervault.txt"), Meta{.coins = 2}.text());
+}
+
+TEST_F(SaveFile, FailedWriteKeepsTheOldFile) {
+    const Meta old{.owned = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, .run = BASE, .hero = 8, .coins = 999};
+    Meta::save(old);
+    // A file-size limit below the new text makes the write itself fail, as a
+    // full card would.
+    rlimit saved_limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+    rlimit tight = saved_limit;
+    tight.rlim_cur = 16;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    Meta::save(Meta{.coins = 5});
+    setrlimit(RLIMIT_FSIZE, &saved_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(read_text(dir / "cindervault.txt"), old.text());
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"cindervault.txt"});
+}
+
+TEST_F(SaveFile, FileThatCannotBeReplacedIsLeftAlone) {
+    fs::create_directories(dir / "cindervault.txt" / "inside");
+    Meta::save(Meta{.coins = 5});
+    EXPECT_TRUE(fs::is_directory(dir / "cindervault.txt" / "inside"));
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"cindervault.txt"});
+}
+
+TEST_F(SaveFile, DirectoryThatCannotBeCreatedIsIgnored) {
+    write_text(dir / "blocker", "not a directory");
+    use_dir((dir / "blocker" / "saves").string());
+    Meta::save(Meta{.coins = 5});
+    EXPECT_EQ(read_text(dir / "blocker"), "not a directory");
+    EXPECT_EQ(names_in(dir), std::set<std::string>{"blocker"});
+    EXPECT_EQ(Meta::load(), Meta{});
+}
+
+TEST_F(SaveFile, LinkedFileKeepsItsLink) {
+    fs::create_directory(dir / "card");
+    write_text(dir / "card" / "progress.txt", Meta{}.text());
+    fs::create_symlink(dir / "card" / "progress.txt", dir / "cindervault.txt");
+    Meta::save(Meta{.coins = 77});
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "cindervault.txt")));
+    EXPECT_EQ(read_text(dir / "card" / "progress.txt"), Meta{.coins = 77}.text());
+    EXPECT_EQ(names_in(dir / "card"), std::set<std::string>{"progress.txt"});
+}
