@@ -33,7 +33,7 @@ struct HeroDef {
     float skill_cd = 0;                     // s, cooldown started by every use of the skill
     std::string_view ult_name = {};         // name of the ultimate
     std::string_view signature_weapon = {}; // name of row `number` of SIGNATURES
-    HeroPalette palette;                    // colours of the plain look
+    HeroPalette palette{};                  // colours of the plain look
 };
 
 inline constexpr std::array<HeroDef, 10> HEROES{{

@@ -1,0 +1,113 @@
+// The enemy catalogue, the six dungeons (which enemies live where, their
+// tiles and their boss) and the names of the bosses' attacks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "data/fixed_list.hpp"
+
+namespace data {
+
+// Behaviour family; Boss only ever appears on the record enter_room builds.
+enum class EnemyKind : uint8_t {
+    Chaser = 0,
+    Archer = 1,
+    Caster = 2,
+    Bomber = 3,
+    Charger = 4,
+    Weaver = 5,
+    Boss = 6,
+};
+
+struct EnemyDef {
+    std::string_view id = {};           // key every rule names the type by ("goblin" ...)
+    std::string_view name = {};         // display name
+    float hp = 0;                       // base hit points, before the room scaling
+    float radius = 0;                   // px collision radius
+    float speed = 0;                    // px/s
+    float damage = 0;                   // dealt to the player on contact
+    uint32_t colour = 0;                // 0xRRGGBB body colour
+    float armor = 0;                    // fraction of each hit removed; 0 = none
+    EnemyKind kind = EnemyKind::Chaser; // behaviour family
+};
+
+inline constexpr std::array<EnemyDef, 8> ENEMIES{{
+    {.id = "goblin", .name = "苔藓地精", .hp = 16, .radius = 12, .speed = 64, .damage = 1, .colour = 0x8fbf6e, .armor = 0, .kind = EnemyKind::Chaser},
+    {.id = "skeleton", .name = "白骨弓手", .hp = 22, .radius = 12, .speed = 46, .damage = 2, .colour = 0xd8d2c0, .armor = 0, .kind = EnemyKind::Archer},
+    {.id = "golem", .name = "石魔", .hp = 58, .radius = 18, .speed = 38, .damage = 3, .colour = 0x9a8fa8, .armor = 0, .kind = EnemyKind::Chaser},
+    {.id = "wisp", .name = "游魂", .hp = 11, .radius = 10, .speed = 124, .damage = 2, .colour = 0x9bb6ff, .armor = 0, .kind = EnemyKind::Weaver},
+    {.id = "bug", .name = "自爆虫", .hp = 14, .radius = 12, .speed = 96, .damage = 2, .colour = 0xc8d86e, .armor = 0, .kind = EnemyKind::Bomber},
+    {.id = "beast", .name = "冲锋兽", .hp = 36, .radius = 16, .speed = 78, .damage = 3, .colour = 0xc98a6a, .armor = 0, .kind = EnemyKind::Charger},
+    {.id = "warden", .name = "铁卫", .hp = 44, .radius = 15, .speed = 52, .damage = 2, .colour = 0x8fa0c0, .armor = 0.45f, .kind = EnemyKind::Chaser},
+    {.id = "shaman", .name = "咒术师", .hp = 28, .radius = 13, .speed = 42, .damage = 2, .colour = 0xa88fe0, .armor = 0, .kind = EnemyKind::Caster},
+}};
+
+// The catalogue row with exactly this id (case-sensitive); nothing otherwise.
+std::optional<EnemyDef> enemy(std::string_view id);
+
+// Tile colours of a dungeon, in the order the tile renderer reads them.
+struct BiomePalette {
+    uint32_t floor_a = 0;  // 0xRRGGBB floor tile A of the checkerboard
+    uint32_t floor_b = 0;  // 0xRRGGBB floor tile B
+    uint32_t backdrop = 0; // 0xRRGGBB screen backdrop
+    uint32_t wall = 0;     // 0xRRGGBB wall block
+    uint32_t wall_top = 0; // 0xRRGGBB top edge of a wall
+    uint32_t accent = 0;   // 0xRRGGBB floor detail; also the dungeon's colour on the HUD
+};
+
+struct Biome {
+    std::string_view id = {};                    // "stone" ... "abyss"
+    std::string_view name = {};                  // dungeon name
+    FixedList<std::string_view, 5> enemies = {}; // spawn pool of enemy ids; a repeated id is drawn twice as often
+    BiomePalette palette{};                      // tile colours
+    std::string_view boss_name = {};             // boss display name
+    float boss_hp = 0;                           // boss hit points, never scaled
+    uint32_t boss_colour = 0;                    // 0xRRGGBB boss body
+    uint32_t boss_accent = 0;                    // 0xRRGGBB boss glow and attack effects
+    uint32_t boss_kind = 0;                      // attack set of the boss, equal to the row index
+};
+
+inline constexpr std::array<Biome, 6> BIOMES{{
+    {.id = "stone", .name = "石造地牢", .enemies = {"goblin", "goblin", "skeleton", "wisp"},
+     .palette = {0x2b2a33, 0x232029, 0x3c3a4a, 0x47443b, 0x6a5f56, 0x9b7c68},
+     .boss_name = "石像守卫", .boss_hp = 460, .boss_colour = 0x8a7a75, .boss_accent = 0xffe2a8, .boss_kind = 0},
+    {.id = "ice", .name = "冰封洞窟", .enemies = {"wisp", "wisp", "skeleton", "golem"},
+     .palette = {0x1e2a3a, 0x18232f, 0x2b4640, 0x335454, 0x4d7e6e, 0x6fd0a0},
+     .boss_name = "霜巨像", .boss_hp = 560, .boss_colour = 0x5f8ca0, .boss_accent = 0x9bdfff, .boss_kind = 1},
+    {.id = "lava", .name = "熔岩深坑", .enemies = {"bug", "goblin", "beast", "shaman"},
+     .palette = {0x33221a, 0x2a1c14, 0x4a2a2e, 0x5c3434, 0xa84a3a, 0xff8a3d},
+     .boss_name = "熔岩领主", .boss_hp = 660, .boss_colour = 0xb05c3f, .boss_accent = 0xffd466, .boss_kind = 2},
+    {.id = "swamp", .name = "毒沼泽", .enemies = {"bug", "skeleton", "shaman", "warden"},
+     .palette = {0x1f2a24, 0x19231e, 0x2c3a31, 0x354a3d, 0x4f7a55, 0x8cd8a0},
+     .boss_name = "沼泽女王", .boss_hp = 760, .boss_colour = 0x5c8a6a, .boss_accent = 0xc8ffaa, .boss_kind = 3},
+    {.id = "machine", .name = "机械废墟", .enemies = {"warden", "wisp", "beast", "golem"},
+     .palette = {0x20262e, 0x1a1f26, 0x2c3036, 0x353a3e, 0x4f7a7e, 0x6fe0d0},
+     .boss_name = "机械核心", .boss_hp = 880, .boss_colour = 0x4f7a7e, .boss_accent = 0x6fe0d0, .boss_kind = 4},
+    {.id = "abyss", .name = "深渊祭坛", .enemies = {"shaman", "warden", "beast", "wisp", "golem"},
+     .palette = {0x24202e, 0x1d1826, 0x332f44, 0x403a5a, 0x7a5f56, 0xc77dff},
+     .boss_name = "暗影之主", .boss_hp = 1000, .boss_colour = 0x6b4a7e, .boss_accent = 0xc77dff, .boss_kind = 5},
+}};
+
+// The biome of a dungeon number; any number past the last dungeon reads the last.
+const Biome& biome(uint64_t dungeon);
+
+// What the banner calls each boss attack when it begins.
+struct BossAttacks {
+    uint32_t boss_kind = 0;                     // attack set, the row index
+    std::string_view boss = {};                 // boss display name
+    std::array<std::string_view, 4> names = {}; // attacks 1..4 at index 0..3
+};
+
+inline constexpr std::array<BossAttacks, 6> BOSS_ATTACKS{{
+    {.boss_kind = 0, .boss = "石像守卫", .names = {"震地冲击", "碎石飞掷", "蛮力冲撞", "召唤石像"}},
+    {.boss_kind = 1, .boss = "霜巨像", .names = {"冰锥扇射", "冰霜领域", "冰柱突刺", "召唤霜灵"}},
+    {.boss_kind = 2, .boss = "熔岩领主", .names = {"熔岩池", "烈焰环", "岩浆冲锋", "召唤火虫"}},
+    {.boss_kind = 3, .boss = "沼泽女王", .names = {"毒雾蔓延", "追踪毒球", "虫群涌动", "缠足藤蔓"}},
+    {.boss_kind = 4, .boss = "机械核心", .names = {"激光扫射", "导弹齐射", "过载装甲", "召唤守卫"}},
+    {.boss_kind = 5, .boss = "暗影之主", .names = {"暗影瞬移", "暗影新星", "影分身", "虚空裂隙"}},
+}};
+
+} // namespace data

@@ -1,0 +1,68 @@
+// The hero on the field. The defaults are the values every fresh hero
+// shares; the hero's own numbers come from its row when it is created.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "data/heroes.hpp"
+#include "game/vec2.hpp"
+
+struct Player {
+    std::vector<uint64_t> weapons{};   // carried gun ids (0..14) in slot order, at most 4
+    std::vector<uint32_t> dash_hits{}; // enemy uids struck by the current dash or shadow step
+    data::HeroDef hero{};              // copy of the hero's row, the skin's colours in its palette
+    uint64_t skin = 0;                 // skin index 0..3
+    uint64_t slot = 0;                 // < weapons.size(): that gun; == weapons.size(): the signature weapon
+    uint64_t kill_count = 0;           // enemies killed while this player was present
+    uint64_t signature = 0;            // weapon id of the signature weapon, 15 + hero number
+    Vec2 pos{38.4f, 216};              // world px centre; starts at the room's entry point
+    float radius = 11;                 // px body radius
+    float hp = 0;                      // health; fractional values occur
+    float max_hp = 0;                  // health cap
+    int32_t shield = 0;                // shield points
+    int32_t max_shield = 0;            // shield cap
+    float speed = 0;                   // px/s walking speed
+    float power = 0;                   // damage multiplier on every hit dealt
+    float crit_chance = 0;             // 0..1; upgrades cap it at 0.7
+    float crit_mult = 2.0f;            // damage factor of a critical hit
+    float luck = 0;                    // drop multiplier
+    std::array<int32_t, 15> ammo{};    // rounds left per gun id, carried or not
+    float fire_cd = 0;                 // s until the weapon may fire again
+    float reload = 0;                  // s of reload left (guns only)
+    float charge = 0;                  // 0..1 charge level of a charge weapon
+    float invuln = 1.4f;               // s of invulnerability left; a fresh hero gets spawn protection
+    float muzzle = 0;                  // s of muzzle flash left after a ranged shot
+    float walk_time = 0;               // s walk-animation clock; 0 while standing
+    Vec2 aim{1, 0};                    // unit aim direction
+    float ult_charge = 0;              // 0..100
+    float ult_cd = 0;                  // s ultimate cooldown left (60 after each use)
+    float skill_cd = 0;                // s skill cooldown left
+    float whirl = 0;                   // s berserker whirlwind left
+    float dash_cd = 0;                 // s dash cooldown left
+    float dash_time = 0;               // s dash left
+    Vec2 dash_dir{1, 0};               // unit dash direction
+    float lifesteal = 0;               // healing per point of damage dealt; upgrades cap it at 0.2
+    int32_t bounce_bonus = 0;          // extra wall bounces for ricochet rounds
+    float mag_mult = 1.0f;             // magazine-size multiplier
+    float fire_mult = 1.0f;            // fire-interval multiplier
+    float dealt_total = 0;             // damage dealt while this player was present
+    float aura_tick = 0;               // s whirlwind aura clock, counts up
+    float frenzy = 0;                  // s berserker ultimate left
+    float regen = 0;                   // s heal-over-time left
+    float regen_acc = 0;               // s towards the next healed point, restarts every 1 s
+    float kick = 0;                    // 0..1 recoil amount
+    float slow = 0;                    // 0..1 slow from hazards
+    float since_hurt = 0;              // s since the last hit, counts up
+    float shield_acc = 0;              // s towards the next regenerated shield point
+    float barrier_time = 0;            // s guard barrier left
+    float barrier_angle = 0;           // rad direction of the guard barrier
+    float barrier_tick = 0;            // s until the barrier may strike again
+    float rain_time = 0;               // s shade arrow rain left
+    float rain_tick = 0;               // s until the next pair of arrows
+    Vec2 rain_at{};                    // world px centre of the arrow rain
+    bool charging = false;             // a charge weapon is being charged
+    bool burn_rounds = false;          // every friendly projectile ignites (upgrade)
+    bool frost_rounds = false;         // every friendly projectile chills (upgrade)
+};
