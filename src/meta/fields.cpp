@@ -1,5 +1,6 @@
 #include "meta/fields.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -7,24 +8,15 @@ namespace meta {
 
 namespace {
 
+// Unicode's white space as UTF-8: what an editor may leave around a value,
+// the ideographic space of a Chinese keyboard among it.
+constexpr std::array<std::string_view, 25> WHITE_SPACE = {
+    "\t", "\n", "\v", "\f", "\r", " ", "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F",
+    "\u205F", "\u3000",
+};
+
 bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The code point starting at text[at] and its length in bytes; the text is
-// known to be UTF-8.
-char32_t decode_at(std::string_view text, size_t at, size_t& length) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i)
-        point = (point << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
-    return point;
-}
-
-bool is_white_space(char32_t point) {
-    return (point >= 0x09 && point <= 0x0D) || point == 0x20 || point == 0x85 || point == 0xA0 ||
-           point == 0x1680 || (point >= 0x2000 && point <= 0x200A) || point == 0x2028 ||
-           point == 0x2029 || point == 0x202F || point == 0x205F || point == 0x3000;
-}
 
 // The text without a leading "+", unless another sign follows it, so that
 // "+5" reads like "5" and "+-5" stays malformed.
@@ -72,13 +64,13 @@ bool is_utf8(std::string_view bytes) {
 }
 
 std::string_view trim(std::string_view text) {
-    size_t length = 0;
-    while (!text.empty() && is_white_space(decode_at(text, 0, length))) text.remove_prefix(length);
-    while (!text.empty()) {
-        size_t start = text.size() - 1;
-        while (start > 0 && is_continuation(static_cast<unsigned char>(text[start]))) --start;
-        if (!is_white_space(decode_at(text, start, length))) break;
-        text.remove_suffix(text.size() - start);
+    // On UTF-8 a match is a whole character: a lead byte never sits inside one.
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        for (std::string_view space : WHITE_SPACE) {
+            if (text.starts_with(space)) text.remove_prefix(space.size()), trimmed = true;
+            if (text.ends_with(space)) text.remove_suffix(space.size()), trimmed = true;
+        }
     }
     return text;
 }

@@ -26,13 +26,13 @@ struct Run {
     float luck = 0.5f;              // drop multiplier
     float mag_mult = 0.5f;          // magazine multiplier
     float fire_mult = 0.3f;         // fire-interval multiplier
-    float lifesteal = 0;            // share of damage dealt returned as hit points
+    float lifesteal = 0;            // hit points healed per point of damage dealt
     int32_t bounce_bonus = 0;       // extra wall bounces of ricochet rounds
-    bool burn_rounds = false;       // bullets set enemies on fire
-    bool frost_rounds = false;      // bullets slow enemies
+    bool burn_rounds = false;       // every friendly projectile ignites
+    bool frost_rounds = false;      // every friendly projectile chills
     int32_t run_coins = 0;          // coins picked up this run
     uint64_t kills = 0;             // enemies killed this run
-    std::vector<uint64_t> weapons = {0}; // carried gun ids 0..14, in slot order
+    std::vector<uint64_t> weapons = {0}; // carried gun ids 0..14 in slot order; the pistol alone by default
 
     bool operator==(const Run&) const = default;
 };
