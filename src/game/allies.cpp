@@ -1,0 +1,6 @@
+// Turrets, clones and skeletons fighting beside the hero.
+#include "game/game.hpp"
+
+// Empty until these rules are built; the frame already calls it in its place.
+void Game::update_allies(float) {}
+

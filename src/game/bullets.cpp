@@ -1,0 +1,6 @@
+// Every projectile in flight, friendly and hostile.
+#include "game/game.hpp"
+
+// Empty until these rules are built; the frame already calls it in its place.
+void Game::update_bullets(float) {}
+

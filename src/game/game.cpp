@@ -1,0 +1,256 @@
+// Construction, the per-frame dispatch over the four scenes, lobby and
+// dungeon entry, and the end of a run.
+#include "game/game.hpp"
+
+#include "data/settings.hpp"
+#include "data/weapons.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Lobby hall: the portal room's walls on every border cell.
+Room lobby_room() {
+    Room room;
+    for (int y = 0; y < Room::ROWS; y++)
+        for (int x = 0; x < Room::COLS; x++)
+            room.grid[y * Room::COLS + x] = (x == 0 || y == 0 || x == Room::COLS - 1 || y == Room::ROWS - 1) ? 1 : 0;
+    room.index = 0;
+    room.cleared = true;
+    room.door_open = false;
+    room.kind = RoomKind::Lobby;
+    return room;
+}
+
+} // namespace
+
+float Transition::k() const {
+    if (dur <= 0) return 1;
+    return std::clamp(t / dur, 0.0f, 1.0f);
+}
+
+Game Game::with_meta(uint64_t seed, Meta meta, bool save_enabled) {
+    Game game;
+    game.meta = std::move(meta);
+    game.seed = seed;
+    game.rng.state = static_cast<uint32_t>(seed) | 1u;
+    game.hero_index = std::min<uint64_t>(game.meta.hero, 9);
+    game.hero_def = data::HEROES[game.hero_index];
+    game.skin_index = game.meta.skin & 3;
+    for (std::size_t i = 0; i < SETTING_COUNT; i++) game.settings[i] = data::SETTINGS[i].initial;
+    game.save_enabled = save_enabled;
+    game.build_order();
+    return game;
+}
+
+Game Game::create(uint64_t seed) { return with_meta(seed, Meta::load(), true); }
+
+void Game::update(const ControlFrame& controls, float dt) {
+    clock += dt;
+    switch (scene) {
+    case Scene::Title: update_title(controls, dt); break;
+    case Scene::Lobby: update_lobby(controls, dt); break;
+    case Scene::Play: update_play(controls, dt); break;
+    default: update_results(controls, dt); break; // any value above Play is the results screen
+    }
+}
+
+void Game::open_menu() {
+    panel = Panel::Menu;
+    menu_tab = 2; // the settings tab
+    menu_row = 0;
+}
+
+void Game::update_title(const ControlFrame& controls, float dt) {
+    if (panel == Panel::Gallery) {
+        update_gallery(controls);
+        return;
+    }
+    if (panel != Panel::None) {
+        update_panel(controls);
+        return;
+    }
+    if (notice_timer > 0) notice_timer -= dt;
+
+    if (controls.up) title_row = (title_row + 4) % 5;
+    if (controls.down) title_row = (title_row + 1) % 5;
+    if (!controls.a) return;
+    switch (title_row) {
+    case 0: // 开始游戏
+        reset_run();
+        enter_lobby();
+        break;
+    case 1: // 继续冒险
+        resume_run();
+        break;
+    case 2: // 武器图鉴
+        gallery_cursor = 0;
+        panel = Panel::Gallery;
+        break;
+    case 3: // 设置
+        open_menu();
+        break;
+    default: // 存档并退出: the program keeps running, the notice says it is safe to switch off
+        if (save_enabled) Meta::save(meta);
+        notice = "进度已保存";
+        notice_timer = 2.6f;
+        break;
+    }
+}
+
+void Game::update_lobby(const ControlFrame& controls, float dt) {
+    switch (panel) {
+    case Panel::None: break;
+    case Panel::Rack: update_rack(controls); return;
+    case Panel::Closet: update_closet(controls); return;
+    case Panel::Gallery: update_gallery(controls); return;
+    default: update_panel(controls); return;
+    }
+    if (controls.start) {
+        open_menu();
+        return;
+    }
+    update_player(controls, dt);
+    update_bullets(dt);
+    update_fx(dt);
+    if (!player) return;
+    search_station(controls);
+}
+
+void Game::update_play(const ControlFrame& controls, float dt) {
+    // The autosave runs under panels and transitions too, so a run left in the menu is still kept.
+    confirm_timer = std::max(confirm_timer - dt, 0.0f);
+    autosave_notice = std::max(autosave_notice - dt, 0.0f);
+    autosave_timer -= dt;
+    if (autosave_timer <= 0) {
+        autosave_timer = 6;
+        if (player) {
+            save_run();
+            autosave_notice = 1.4f;
+        }
+    }
+
+    // nothing else moves while the teleport plays
+    if (transition) {
+        transition->t += dt;
+        if (transition->t >= transition->dur) transition.reset();
+        return;
+    }
+    if (panel != Panel::None) {
+        update_panel(controls);
+        return;
+    }
+    if (controls.start) {
+        open_menu();
+        return;
+    }
+    // hit-stop freezes the fight but lets sparks and numbers play out
+    if (hitstop > 0) {
+        hitstop -= dt;
+        update_fx(dt);
+        return;
+    }
+
+    run_time += dt;
+
+    // entities, in the order their effects must see each other
+    update_player(controls, dt);
+    update_allies(dt);
+    update_enemies(dt);
+    update_swings(dt);
+    update_bullets(dt);
+    update_hazards(dt);
+    update_beams(dt);
+    update_pickups(dt);
+    update_shop(controls.a, controls.b, dt);
+    update_fx(dt);
+
+    // open the door once the room is empty, then see whether the player walked through it
+    check_clear();
+    check_door();
+
+    // the pause between a boss kill and the upgrade offer
+    if (boss_timer > 0) {
+        boss_timer -= dt;
+        if (boss_timer <= 0) after_boss();
+    }
+}
+
+void Game::update_results(const ControlFrame& controls, float dt) {
+    result_lock = std::max(result_lock - dt, 0.0f);
+    if (result_lock > 0) return;
+    if (controls.a || controls.b || controls.start) {
+        reset_run();
+        enter_lobby();
+    }
+}
+
+// The 15 guns laid out five to a row.
+void Game::update_gallery(const ControlFrame& controls) {
+    if (controls.left) gallery_cursor = (gallery_cursor + 14) % 15;
+    if (controls.right) gallery_cursor = (gallery_cursor + 1) % 15;
+    if (controls.up) gallery_cursor = (gallery_cursor + 10) % 15;
+    if (controls.down) gallery_cursor = (gallery_cursor + 5) % 15;
+    if (controls.a || controls.b || controls.start) panel = Panel::None;
+}
+
+void Game::enter_lobby() {
+    scene = Scene::Lobby;
+    panel = Panel::None;
+    room = lobby_room();
+    // swings, hazards and beams are left to run out on their own
+    enemies.clear();
+    bullets.clear();
+    pickups.clear();
+    parts.clear();
+    texts.clear();
+    allies.clear();
+    pedestals.clear();
+    offer.clear();
+    dummy = Dummy{.pos = {470.4f, 103.2f}, .radius = 18};
+    near_station.reset();
+    banner.clear();
+    banner_timer = 0;
+    if (player) {
+        // back home: healed, the shield topped up to three, every cooldown and charge reset
+        Player& p = *player;
+        p.pos = {300, 259.2f};
+        p.hp = p.max_hp;
+        p.shield = std::min(p.max_shield, 3);
+        p.invuln = p.dash_cd = p.dash_time = 0;
+        p.ult_charge = p.ult_cd = p.skill_cd = 0;
+        p.frenzy = p.regen = p.reload = 0;
+    }
+}
+
+void Game::enter_dungeon() {
+    scene = Scene::Play;
+    panel = Panel::None;
+    stage = 0;
+    enter_room(0);
+    transition = Transition{.t = 0, .dur = 4.5f};
+    std::string name = "本命武器";
+    if (player) {
+        player->slot = player->weapons.size(); // the slot past the guns is the signature weapon
+        name = std::string(data::weapon(player->signature).name);
+    }
+    banner = "本命武器 · " + name + "   L/R 换枪";
+    banner_timer = 2.2f;
+}
+
+void Game::finish(bool run_won) {
+    if (scene >= Scene::Results) return; // death and victory in one frame count once
+    won = run_won;
+    lost = !run_won;
+    result_lock = 0.8f;
+    scene = Scene::Results;
+    panel = Panel::None;
+    float total = 2.0f * static_cast<float>(kills) + std::round(damage_dealt / 80.0f) +
+                  3.0f * static_cast<float>(stage + 1) + (run_won ? 60.0f : 0.0f);
+    reward = static_cast<int32_t>(std::clamp(std::round(total), 1.0f, 1e9f));
+    // a hoard near the top of the counter stays there instead of wrapping negative
+    meta.coins = static_cast<int32_t>(std::min<int64_t>(int64_t{meta.coins} + reward, INT32_MAX));
+    meta.run.reset(); // a finished run cannot be resumed
+    if (save_enabled) Meta::save(meta);
+}

@@ -1,0 +1,6 @@
+// Hearts, coins and guns lying on the floor.
+#include "game/game.hpp"
+
+// Empty until these rules are built; the frame already calls it in its place.
+void Game::update_pickups(float) {}
+

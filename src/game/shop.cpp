@@ -1,0 +1,6 @@
+// The supply room's pedestals.
+#include "game/game.hpp"
+
+// Empty until these rules are built; the frame already calls it in its place.
+void Game::update_shop(bool, bool, float) {}
+

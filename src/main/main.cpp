@@ -1,0 +1,108 @@
+// Cindervault: start-up, the frame loop and the capture hook. The only file
+// that owns the window.
+#include "game/game.hpp"
+#include "meta/fields.hpp"
+#include "render/draw.hpp"
+
+#include <raylib.h>
+#include <rlgl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr const char* VERSION = "0.2.4-dev.45";
+constexpr uint64_t BASE_SEED = 0x5A17C0DE;
+constexpr float LOGICAL_W = 640, LOGICAL_H = 480;
+constexpr ::Color CLEAR = {8, 6, 14, 255};
+// a stall never moves the simulation more than this at once
+constexpr float MAX_FRAME_TIME = 0.05f;
+
+// An environment variable as text; unset, or not valid UTF-8, is absent.
+std::optional<std::string> env_text(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !meta::is_utf8(value)) return std::nullopt;
+    return std::string(value);
+}
+
+int fps_for(uint64_t setting) { return setting == 0 ? 30 : setting == 1 ? 45 : 60; }
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("cindervault %s\n", VERSION);
+        return 0;
+    }
+
+    const std::optional<std::string> capture_path = env_text("CV_CAPTURE");
+    const std::optional<std::string> scene_name = env_text("CV_SCENE");
+    const bool autopilot = env_text("CV_REPLAY") == "1";
+
+    SetTraceLogLevel(LOG_INFO);
+    SetConfigFlags(capture_path ? FLAG_VSYNC_HINT | FLAG_WINDOW_HIDDEN : FLAG_VSYNC_HINT);
+    InitWindow(0, 0, "Cindervault"); // 0 x 0: the size of the display, the whole handheld screen
+    if (!IsWindowReady()) {
+        std::fputs("cindervault: the display could not be opened\n", stderr);
+        return 1;
+    }
+    SetExitKey(0); // Escape is an ordinary key of the mapping
+    int target_fps = 60;
+    SetTargetFPS(target_fps);
+
+    Game game = Game::with_meta(BASE_SEED, Meta::load(), true);
+    if (scene_name) {
+        game.capture_scene(*scene_name);
+    } else if (autopilot) {
+        game.reset_run();
+        game.enter_lobby();
+    }
+
+    uint32_t frame_count = 0;
+    while (!WindowShouldClose()) {
+        const int fps = fps_for(game.settings[0]);
+        if (fps != target_fps) {
+            SetTargetFPS(fps);
+            target_fps = fps;
+        }
+        const float dt = std::min(GetFrameTime(), MAX_FRAME_TIME);
+        (void)GetTime();
+
+        ControlFrame controls{};
+        if (autopilot) controls = game.autopilot();
+        game.update(controls, dt);
+
+        // the logical screen scaled uniformly and centred, bars on the spare sides
+        const float w = static_cast<float>(GetScreenWidth()), h = static_cast<float>(GetScreenHeight());
+        const float s = std::min(w / LOGICAL_W, h / LOGICAL_H);
+        const Camera2D camera{.offset = {(w - LOGICAL_W * s) / 2, (h - LOGICAL_H * s) / 2},
+                              .target = {0, 0}, .rotation = 0, .zoom = s};
+
+        BeginDrawing();
+        ClearBackground(CLEAR);
+        BeginMode2D(camera);
+        render::draw(game);
+        EndMode2D();
+        frame_count++;
+
+        if (capture_path && frame_count >= 3) {
+            rlDrawRenderBatchActive();
+            Image image = LoadImageFromScreen();
+            // the path came from the environment, so it holds no NUL and raylib can take it whole
+            ExportImage(image, capture_path->c_str());
+            UnloadImage(image);
+            EndDrawing();
+            if (frame_count >= 4) break;
+        } else {
+            EndDrawing();
+        }
+    }
+
+    CloseWindow();
+    return 0;
+}
