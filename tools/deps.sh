@@ -110,12 +110,20 @@ if [[ -n "$missing" ]]; then
     fi
     say "installing $list"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
+    # waits for another apt run (an unattended upgrade, a second make) to end
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
     # shellcheck disable=SC2086
-    apt-get install -y -q $list
+    apt-get -o DPkg::Lock::Timeout=600 install -y -q $list
     missing="$(missing_packages)"
     [[ -z "$missing" ]] || die "still missing after apt-get install: $(tr '\n' ' ' <<<"$missing")"
 fi
+have_raylib && exit 0
+
+# One build at a time (make -j test bench runs this twice); a second one
+# waits here and then finds raylib ready.
+mkdir -p "$deps"
+exec 9>"$deps/lock"
+flock 9
 have_raylib && exit 0
 
 # --- raylib 6.0 and GLFW 3.4 from Debian's source packages -------------------
@@ -123,7 +131,6 @@ mirror="$(debian_mirror || true)"
 [[ -n "$mirror" ]] || die "no Debian mirror found in /etc/apt/sources.list{,.d}; cannot fetch glfw3 and raylib sources"
 
 say "building GLFW $glfw_version and raylib $raylib_version into .deps/prefix (log: .deps/build.log)"
-mkdir -p "$deps"
 log="$deps/build.log"
 : >"$log"
 trap 'say "failed; the end of .deps/build.log:"; tail -n 30 "$log" >&2' ERR
