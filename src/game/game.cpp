@@ -46,6 +46,14 @@ Game Game::with_meta(uint64_t seed, Meta meta, bool save_enabled) {
 
 Game Game::create(uint64_t seed) { return with_meta(seed, Meta::load(), true); }
 
+int Game::target_fps() const {
+    switch (settings[0]) {
+    case 0: return 30;
+    case 1: return 45;
+    default: return 60;
+    }
+}
+
 void Game::update(const ControlFrame& controls, float dt) {
     clock += dt;
     switch (scene) {

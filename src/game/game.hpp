@@ -34,7 +34,7 @@ struct Transition {
 
 // The lobby's practice dummy.
 struct Dummy {
-    Vec2 pos;        // world px
+    Vec2 pos = {};    // world px
     float radius = 0; // px
 };
 
@@ -126,6 +126,7 @@ struct Game {
     void update_results(const ControlFrame& controls, float dt);
     void update_gallery(const ControlFrame& controls);
     void open_menu();
+    int target_fps() const; // frames a second the "fps" setting asks for
 
     // dungeon.cpp: the floor plan, rooms and doors
     void build_order();

@@ -3,6 +3,7 @@
 #include "game/game.hpp"
 #include "meta/fields.hpp"
 #include "render/draw.hpp"
+#include "render/screen.hpp"
 
 #include <raylib.h>
 #include <rlgl.h>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* VERSION = "0.2.4-dev.45";
 constexpr uint64_t BASE_SEED = 0x5A17C0DE;
-constexpr float LOGICAL_W = 640, LOGICAL_H = 480;
 constexpr ::Color CLEAR = {8, 6, 14, 255};
 // a stall never moves the simulation more than this at once
 constexpr float MAX_FRAME_TIME = 0.05f;
@@ -29,8 +29,6 @@ std::optional<std::string> env_text(const char* name) {
     if (!value || !meta::is_utf8(value)) return std::nullopt;
     return std::string(value);
 }
-
-int fps_for(uint64_t setting) { return setting == 0 ? 30 : setting == 1 ? 45 : 60; }
 
 } // namespace
 
@@ -65,7 +63,7 @@ int main(int argc, char** argv) {
 
     uint32_t frame_count = 0;
     while (!WindowShouldClose()) {
-        const int fps = fps_for(game.settings[0]);
+        const int fps = game.target_fps();
         if (fps != target_fps) {
             SetTargetFPS(fps);
             target_fps = fps;
@@ -78,10 +76,9 @@ int main(int argc, char** argv) {
         game.update(controls, dt);
 
         // the logical screen scaled uniformly and centred, bars on the spare sides
-        const float w = static_cast<float>(GetScreenWidth()), h = static_cast<float>(GetScreenHeight());
-        const float s = std::min(w / LOGICAL_W, h / LOGICAL_H);
-        const Camera2D camera{.offset = {(w - LOGICAL_W * s) / 2, (h - LOGICAL_H * s) / 2},
-                              .target = {0, 0}, .rotation = 0, .zoom = s};
+        const render::ScreenMap map =
+            render::screen_map(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
+        const Camera2D camera{.offset = {map.offset_x, map.offset_y}, .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
 
         BeginDrawing();
         ClearBackground(CLEAR);

@@ -326,3 +326,13 @@ TEST(Lobby, EntryRestoresTheHero) {
     EXPECT_FLOAT_EQ(game.player->ult_charge, 0);
     EXPECT_FLOAT_EQ(game.player->skill_cd, 0);
 }
+
+TEST(Settings, FrameRateFollowsTheFpsSetting) {
+    struct Case { uint64_t setting; int fps; };
+    const Case cases[] = {{0, 30}, {1, 45}, {2, 60}, {7, 60}};
+    for (const Case& c : cases) {
+        Game game = fresh();
+        game.settings[0] = c.setting;
+        EXPECT_EQ(game.target_fps(), c.fps) << c.setting;
+    }
+}
