@@ -16,6 +16,8 @@ struct Seg {
     int32_t x = 0;     // sprite pixels
     int32_t y = 0;     // sprite pixels
     uint32_t len = 0;  // pixels
+
+    bool operator==(const Seg&) const = default;
 };
 
 // One horizontal run of identical canvas pixels.
@@ -25,6 +27,8 @@ struct Cell {
     uint32_t len = 0;     // pixels
     uint32_t colour = 0;  // 0xRRGGBB
     uint8_t alpha = 255;  // 1..255
+
+    bool operator==(const Cell&) const = default;
 };
 
 struct Sprite {
