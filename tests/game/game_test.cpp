@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -335,4 +338,32 @@ TEST(Settings, FrameRateFollowsTheFpsSetting) {
         game.settings[0] = c.setting;
         EXPECT_EQ(game.target_fps(), c.fps) << c.setting;
     }
+}
+
+TEST(Construction, CreateReadsTheProgressionFileAndSaves) {
+    char dir_template[] = "/tmp/cv-game-XXXXXX";
+    const std::string dir = mkdtemp(dir_template);
+    const char* before = std::getenv("TOVREN_SAVE_DIR");
+    const std::string kept = before ? before : "";
+    setenv("TOVREN_SAVE_DIR", dir.c_str(), 1);
+    {
+        std::ofstream file(dir + "/cindervault.txt");
+        file << "coins=77\nowned=0,3\nhero=3\nskin=1\n";
+    }
+    Game game = Game::create(SEED);
+    EXPECT_TRUE(game.save_enabled);
+    EXPECT_EQ(game.meta.coins, 77);
+    EXPECT_EQ(game.hero_index, 3u);
+    EXPECT_EQ(game.hero_def.id, "berserker");
+    EXPECT_EQ(game.skin_index, 1u);
+
+    // the title's 存档并退出 writes the record back
+    game.title_row = 4;
+    game.meta.coins = 5;
+    game.update(press(&ControlFrame::a), 0.016f);
+    EXPECT_EQ(Meta::load().coins, 5);
+
+    if (before) setenv("TOVREN_SAVE_DIR", kept.c_str(), 1);
+    else unsetenv("TOVREN_SAVE_DIR");
+    std::filesystem::remove_all(dir);
 }
