@@ -7,9 +7,10 @@ if(PkgConfig_FOUND)
   pkg_check_modules(RAYLIB QUIET IMPORTED_TARGET raylib>=6.0)
   if(RAYLIB_FOUND AND RAYLIB_VERSION VERSION_LESS 7)
     add_library(cv::raylib ALIAS PkgConfig::RAYLIB)
-    # The program finds the private build at run time without LD_LIBRARY_PATH.
-    set(CMAKE_BUILD_RPATH "${RAYLIB_LIBRARY_DIRS}")
-    set(CMAKE_INSTALL_RPATH "${RAYLIB_LIBRARY_DIRS}")
+    # The program finds the private build at run time without LD_LIBRARY_PATH,
+    # or a copy of the library shipped beside it on a handheld.
+    set(CMAKE_BUILD_RPATH "${RAYLIB_LIBRARY_DIRS};\$ORIGIN")
+    set(CMAKE_INSTALL_RPATH "${RAYLIB_LIBRARY_DIRS};\$ORIGIN")
     message(STATUS "raylib ${RAYLIB_VERSION} from ${RAYLIB_LIBRARY_DIRS}")
   endif()
 endif()

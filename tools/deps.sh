@@ -14,7 +14,7 @@ packages=(
     build-essential cmake pkg-config
     libx11-dev libxcursor-dev libxi-dev libxinerama-dev libxrandr-dev libgl-dev
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool libgl1-mesa-dri python3
     clang libclang-rt-14-dev
     dpkg-dev
 )
