@@ -183,8 +183,10 @@ void warden(Canvas& c, const Palette& p, const Anim& pose) {
 }
 
 void wisp(Canvas& c, const Palette& p, const Anim&) {
-    c.rect(1, 3, 3, 3, WHITE, 0.32f);           // glow puffs
-    c.rect(10, 3, 3, 3, WHITE, 0.32f);
+    c.rect(1, 4, 3, 1, WHITE, 0.32f);           // glow puffs, rounded to a cross
+    c.rect(2, 3, 1, 3, WHITE, 0.32f);
+    c.rect(10, 4, 3, 1, WHITE, 0.32f);
+    c.rect(11, 3, 1, 3, WHITE, 0.32f);
     c.rect(4, 4, 6, 6, p[0]);                   // the orb, rounded by a row and a column a side
     c.rect(5, 3, 4, 1, p[0]);
     c.rect(5, 10, 4, 1, p[0]);

@@ -99,13 +99,19 @@ void grenade_launcher(Canvas& c, const Palette& p) {
 
 void magic_bow(Canvas& c, const Palette& p) {
     c.rect(7, 1, 1, 10, p[1]);   // string from tip to tip
-    c.rect(7, 0, 2, 1, p[4]);    // wooden limbs curving out to the right
-    c.rect(8, 1, 2, 3, p[5]);
-    c.rect(9, 4, 2, 4, p[4]);    // grip
-    c.rect(8, 8, 2, 3, p[5]);
-    c.rect(7, 11, 2, 1, p[4]);
-    c.rect(8, 1, 1, 3, p[6]);    // the enchanted limb edge
-    c.rect(8, 8, 1, 3, p[6]);
+    c.rect(7, 0, 1, 1, p[4]);    // wooden limbs bowed out to the right
+    c.rect(8, 1, 1, 2, p[5]);
+    c.rect(9, 3, 1, 1, p[5]);
+    c.rect(10, 4, 1, 4, p[4]);   // grip
+    c.rect(9, 8, 1, 1, p[5]);
+    c.rect(8, 9, 1, 2, p[5]);
+    c.rect(7, 11, 1, 1, p[4]);
+    c.rect(9, 1, 1, 2, p[6]);    // the enchanted outer face of the limbs
+    c.rect(10, 3, 1, 1, p[6]);
+    c.rect(11, 4, 1, 4, p[6]);
+    c.rect(10, 8, 1, 1, p[6]);
+    c.rect(9, 9, 1, 2, p[6]);
+    c.rect(8, 5, 3, 1, p[1]);    // the arrow nocked on the string
     c.rect(11, 5, 11, 1, p[1]);  // arrow
     c.rect(22, 4, 1, 3, 0xFFFFFF);  // white point
     c.rect(23, 5, 1, 1, 0xFFFFFF);
@@ -221,8 +227,9 @@ void doom_cannon(Canvas& c, const Palette& p) {
     c.rect(3, 3, 10, 7, p[2]);   // block body
     c.rect(3, 3, 10, 1, p[1]);
     for (int32_t y : {2, 5, 8}) {
-        c.rect(12, y, 11, 2, p[3]);  // three long barrels
-        c.rect(16, y, 1, 2, p[6]);   // with bands
+        c.rect(12, y, 11, 2, p[3]);      // three long barrels
+        c.rect(13, y, 10, 1, p[1], 0.35f);  // lit along the top, or they sink into the outline
+        c.rect(16, y, 1, 2, p[6]);       // bands
         c.rect(19, y, 1, 2, p[6]);
     }
     c.rect(23, 1, 1, 10, p[0]);  // muzzle plate

@@ -22,8 +22,12 @@ void sword(Canvas& c, const Palette& p) {
 
 void longbow(Canvas& c, const Palette& p) {
     c.rect(10, 2, 1, 9, p[4]);          // limb
-    c.rect(11, 2, 1, 1, p[5]);          // tips
+    c.rect(9, 3, 1, 7, p[5]);           // bent back at the grip
+    c.rect(8, 5, 1, 3, p[5]);
+    c.rect(11, 2, 1, 1, p[5]);          // tips curling forward
     c.rect(11, 10, 1, 1, p[5]);
+    c.rect(12, 1, 1, 1, p[5]);
+    c.rect(12, 11, 1, 1, p[5]);
     c.rect(11, 3, 1, 7, p[2]);          // string
     c.rect(3, 6, 15, 1, p[6]);          // arrow
     c.rect(18, 5, 1, 3, p[1]);          // arrowhead
@@ -47,8 +51,16 @@ void war_axe(Canvas& c, const Palette& p) {
     c.rect(2, 6, 1, 2, p[3]);           // butt
     c.rect(16, 2, 2, 9, p[1]);          // blade
     c.rect(17, 2, 4, 9, p[0]);
-    c.rect(16, 2, 5, 1, p[2]);          // top
-    c.rect(20, 3, 1, 7, p[3]);          // edge
+    c.rect(21, 1, 1, 11, p[0]);         // the edge flares past the head, top and bottom
+    c.rect(20, 1, 1, 1, p[0]);
+    c.rect(20, 11, 1, 1, p[0]);
+    c.rect(18, 2, 3, 1, p[2]);          // top
+    c.rect(22, 2, 1, 9, p[3]);          // edge
+    // Dark notches that melt into the outline and narrow the head towards the haft.
+    c.rect(16, 2, 1, 3, p[3]);
+    c.rect(16, 8, 1, 3, p[3]);
+    c.rect(17, 2, 1, 2, p[3]);
+    c.rect(17, 9, 1, 2, p[3]);
 }
 
 void blaster(Canvas& c, const Palette& p) {
@@ -92,8 +104,11 @@ void bone_staff(Canvas& c, const Palette& p) {
 
 void shadow_bow(Canvas& c, const Palette& p) {
     c.rect(10, 1, 1, 11, 0x5A3C88);     // limb
-    c.rect(11, 1, 1, 1, 0x7C5AAE);      // tips
+    c.rect(9, 3, 1, 7, 0x5A3C88);       // bent back at the grip
+    c.rect(8, 5, 1, 3, 0x5A3C88);
+    c.rect(11, 1, 1, 1, 0x7C5AAE);      // tips curling forward
     c.rect(11, 11, 1, 1, 0x7C5AAE);
+    c.rect(12, 0, 1, 1, 0x7C5AAE);
     c.rect(11, 2, 1, 9, 0x9BE8FF);      // string
     c.rect(11, 2, 1, 9, 0xC8E8FF, 0.45f);
     c.rect(3, 6, 15, 1, p[6]);          // arrow
