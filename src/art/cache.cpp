@@ -5,8 +5,8 @@
 namespace art {
 
 Cache& cache() {
-    static Cache the_cache;
-    return the_cache;
+    static Cache CACHE;
+    return CACHE;
 }
 
 namespace {
