@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
     // The dungeon floor's darkness, so outlines read as they do in play.
     ClearBackground({24, 22, 30, 255});
     float y = sheet::MARGIN;
-    y = sheet::heroes(y);
+    y = sheet::heroes(y) + 12;
+    y = sheet::foes(y);
+    if (y > sheet::HEIGHT) std::fprintf(stderr, "cv_sheet: the sections need %.0f pixels; the sheet is cut off\n", y);
     rlDrawRenderBatchActive();
     Image picture = LoadImageFromScreen();
     ImageCrop(&picture, {0, 0, float(picture.width), std::min(float(picture.height), y + sheet::MARGIN)});
