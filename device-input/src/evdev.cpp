@@ -116,7 +116,7 @@ bool Device::read(Kernel& kernel, Pad& presses, std::array<bool, 3>& system_pres
         if (got < 0) {
             if (errno != EAGAIN) return false; // ENODEV and the like: gone
             drained = true;
-            break;
+            continue;
         }
         const size_t count = size_t(got) / sizeof(input_event); // a torn trailing event is dropped
         for (size_t i = 0; i < count; ++i) {
