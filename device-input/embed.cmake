@@ -1,13 +1,13 @@
 # Writes the built-in mapping documents into a C++ source, byte for byte:
-#   cmake -DSPEC=<dir with default.json, reserved.json> -DOUT=<file.cpp> -P embed.cmake
+#   cmake -DMAPPINGS=<dir with default.json, reserved.json> -DOUT=<file.cpp> -P embed.cmake
 function(embed_bytes file var)
   file(READ "${file}" hex HEX)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   set(${var} "${bytes}" PARENT_SCOPE)
 endfunction()
 
-embed_bytes("${SPEC}/default.json" default_bytes)
-embed_bytes("${SPEC}/reserved.json" reserved_bytes)
+embed_bytes("${MAPPINGS}/default.json" default_bytes)
+embed_bytes("${MAPPINGS}/reserved.json" reserved_bytes)
 file(WRITE "${OUT}.new" "// Made at build time from spec/default.json and spec/reserved.json.
 #include \"builtin.hpp\"
 
