@@ -1,12 +1,15 @@
 // Cindervault: start-up, the frame loop and the capture hook. The only file
 // that owns the window.
 #include "game/game.hpp"
+#include "input/controls.hpp"
 #include "meta/fields.hpp"
 #include "render/draw.hpp"
 #include "render/screen.hpp"
 
 #include <raylib.h>
 #include <rlgl.h>
+
+#include "tovren/raylib.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,6 +64,12 @@ int main(int argc, char** argv) {
         game.enter_lobby();
     }
 
+    // the built-in mapping has A on east and B on south; some players want them the other way
+    const bool swap_ab = env_text("TOVREN_SWAP_AB") == "1";
+    tovren::InputConfig mapping = tovren::InputConfig::load_mapping();
+    if (swap_ab && !mapping.from_file) mapping.swap_south_east();
+    Controls controls{tovren::Input(std::move(mapping), &tovren::raylib::LIVE)};
+
     uint32_t frame_count = 0;
     while (!WindowShouldClose()) {
         const int fps = game.target_fps();
@@ -69,11 +78,11 @@ int main(int argc, char** argv) {
             target_fps = fps;
         }
         const float dt = std::min(GetFrameTime(), MAX_FRAME_TIME);
-        (void)GetTime();
+        const double now = GetTime();
 
-        ControlFrame controls{};
-        if (autopilot) controls = game.autopilot();
-        game.update(controls, dt);
+        ControlFrame frame = controls.step(now, dt);
+        if (autopilot) frame = game.autopilot();
+        game.update(frame, dt);
 
         // the logical screen scaled uniformly and centred, bars on the spare sides
         const render::ScreenMap map =

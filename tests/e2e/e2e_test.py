@@ -6,6 +6,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 import png
@@ -98,6 +99,54 @@ class Program(unittest.TestCase):
         self.capture(640, 480)
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "save", "cindervault.txt")))
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "cindervault-save.txt")))
+
+
+class Keyboard(unittest.TestCase):
+    """A key pressed on a real X display reaches the game: the title menu
+    walks to 存档并退出 and Enter writes the progression file."""
+
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="cv-e2e-")
+        self.save_file = os.path.join(self.scratch, "save", "cindervault.txt")
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def xdotool(self, display, *args):
+        subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": display}, check=True,
+                       timeout=20, stdout=subprocess.DEVNULL)
+
+    def tap(self, display, key):
+        # held across several frames: a press and release between two frames is never seen
+        self.xdotool(display, "keydown", key)
+        time.sleep(0.2)
+        self.xdotool(display, "keyup", key)
+        time.sleep(0.2)
+
+    @unittest.skipUnless(shutil.which("xdotool"), "needs xdotool")
+    def test_arrow_keys_walk_the_title_menu_and_enter_acts(self):
+        with Xvfb(640, 480) as x:
+            env = {k: v for k, v in os.environ.items() if not k.startswith(("CV_", "TOVREN_"))}
+            env.update(DISPLAY=x.display, TOVREN_SAVE_DIR=os.path.dirname(self.save_file))
+            game = subprocess.Popen([BINARY], env=env, cwd=self.scratch,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.xdotool(x.display, "search", "--sync", "--name", "Cindervault", "windowfocus", "--sync")
+                time.sleep(0.5)
+                self.tap(x.display, "Down")   # row 1
+                self.tap(x.display, "Up")     # row 0
+                self.tap(x.display, "Up")     # wraps to row 4, 存档并退出
+                self.assertFalse(os.path.exists(self.save_file), "saved before the confirm")
+                self.tap(x.display, "Return")
+                deadline = time.monotonic() + 10
+                while not os.path.exists(self.save_file) and time.monotonic() < deadline:
+                    time.sleep(0.1)
+                self.assertIsNone(game.poll(), "the game stopped")
+            finally:
+                game.kill()
+                game.wait(timeout=10)
+        with open(self.save_file) as f:
+            self.assertEqual(f.read(), "coins=10\nowned=0\nhero=0\nskin=0\nweapons=0,1\n")
 
 
 if __name__ == "__main__":
