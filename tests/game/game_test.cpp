@@ -2,11 +2,11 @@
 // end of a run. Every Game here is built with saving off.
 #include "game/game.hpp"
 
+#include "support/save_dir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -340,14 +340,11 @@ TEST(Settings, FrameRateFollowsTheFpsSetting) {
     }
 }
 
-TEST(Construction, CreateReadsTheProgressionFileAndSaves) {
-    char dir_template[] = "/tmp/cv-game-XXXXXX";
-    const std::string dir = mkdtemp(dir_template);
-    const char* before = std::getenv("TOVREN_SAVE_DIR");
-    const std::string kept = before ? before : "";
-    setenv("TOVREN_SAVE_DIR", dir.c_str(), 1);
+using CreateGame = SaveDirTest;
+
+TEST_F(CreateGame, ReadsTheProgressionFileAndSaves) {
     {
-        std::ofstream file(dir + "/cindervault.txt");
+        std::ofstream file(dir / "cindervault.txt");
         file << "coins=77\nowned=0,3\nhero=3\nskin=1\n";
     }
     Game game = Game::create(SEED);
@@ -362,8 +359,4 @@ TEST(Construction, CreateReadsTheProgressionFileAndSaves) {
     game.meta.coins = 5;
     game.update(press(&ControlFrame::a), 0.016f);
     EXPECT_EQ(Meta::load().coins, 5);
-
-    if (before) setenv("TOVREN_SAVE_DIR", kept.c_str(), 1);
-    else unsetenv("TOVREN_SAVE_DIR");
-    std::filesystem::remove_all(dir);
 }

@@ -1,6 +1,8 @@
 #include "meta/fields.hpp"
 #include "meta/meta.hpp"
 
+#include "support/save_dir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -259,25 +261,7 @@ TEST(MetaNormalise, RepairsReferences) {
 }
 
 // Every test gets its own save directory; the player's file is never touched.
-class SaveFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "cv-meta-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        if (const char* old = std::getenv("TOVREN_SAVE_DIR")) old_dir = old;
-        use_dir(dir.string());
-    }
-    void TearDown() override {
-        if (old_dir) setenv("TOVREN_SAVE_DIR", old_dir->c_str(), 1);
-        else unsetenv("TOVREN_SAVE_DIR");
-        fs::remove_all(dir);
-    }
-    static void use_dir(const std::string& path) { setenv("TOVREN_SAVE_DIR", path.c_str(), 1); }
-
-    fs::path dir;                       // removed with everything in it after the test
-    std::optional<std::string> old_dir; // TOVREN_SAVE_DIR before the test
-};
+using SaveFile = SaveDirTest;
 
 TEST_F(SaveFile, PathFollowsTheSaveDirectory) {
     struct Case {
