@@ -50,7 +50,10 @@ Meta Meta::parse(std::string_view text) {
 
 std::string Meta::text() const {
     std::string text = "coins=" + std::to_string(coins) + "\nowned=";
-    for (size_t i = 0; i < owned.size(); ++i) text += (i ? "," : "") + std::to_string(owned[i]);
+    for (size_t i = 0; i < owned.size(); ++i) {
+        if (i) text += ',';
+        text += std::to_string(owned[i]);
+    }
     text += "\nhero=" + std::to_string(hero) + "\nskin=" + std::to_string(skin) + "\nweapons=" +
             std::to_string(weapons[0]) + "," + std::to_string(weapons[1]) + "\n";
     if (run) text += encode(*run);

@@ -28,7 +28,10 @@ std::string Meta::encode(const Run& run) {
              std::to_string(run.bounce_bonus), std::string(run.burn_rounds ? "1" : "0"),
              std::string(run.frost_rounds ? "1" : "0"), std::to_string(run.run_coins), std::to_string(run.kills)})
         line += field + ",";
-    for (size_t i = 0; i < run.weapons.size(); ++i) line += (i ? "|" : "") + std::to_string(run.weapons[i]);
+    for (size_t i = 0; i < run.weapons.size(); ++i) {
+        if (i) line += '|';
+        line += std::to_string(run.weapons[i]);
+    }
     return line + "\n";
 }
 
