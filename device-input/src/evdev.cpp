@@ -292,7 +292,7 @@ void Evdev::scan(double now) {
     if (!entries) return;
     std::vector<std::string> paths;
     for (const std::string& entry : *entries) {
-        if (entry.size() > 5 && entry.starts_with("event")) paths.push_back(INPUT_DIR + "/" + entry);
+        if (entry.starts_with("event")) paths.push_back(INPUT_DIR + "/" + entry);
     }
     std::sort(paths.begin(), paths.end());
     for (const std::string& path : paths) {

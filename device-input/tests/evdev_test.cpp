@@ -87,11 +87,12 @@ TEST_F(EvdevTest, OpensGamepadsAndSystemKeyDevicesOnly) {
 TEST_F(EvdevTest, ListsOnlyEventDevicesInByteOrder) {
     kernel.plug("/dev/input/event10", gamepad("ten"));
     kernel.plug("/dev/input/event2", gamepad("two"));
-    kernel.plug("/dev/input/event", gamepad("bare"));
+    kernel.plug("/dev/input/event", gamepad("bare")); // the name "event" alone is an event node too
+    kernel.plug("/dev/input/even", gamepad("short"));
     kernel.plug("/dev/input/js0", gamepad("joystick"));
     kernel.plug("/dev/input/mouse0", gamepad("mouse"));
     frame();
-    EXPECT_EQ(evdev.pads(), (std::vector<std::string>{"ten", "two"}));
+    EXPECT_EQ(evdev.pads(), (std::vector<std::string>{"bare", "ten", "two"}));
 }
 
 TEST_F(EvdevTest, PowerOnlyDeviceGivesNoPadButSystemKeys) {
