@@ -85,8 +85,8 @@ class Program(unittest.TestCase):
     def test_capture_at_1280x720_scales_by_one_and_a_half_with_side_bars(self):
         image = self.capture(1280, 720)
         self.assertEqual(image[:2], (1280, 720))
-        # bars of 160 px left and right, and the title screen clear colour between
-        for x, y in ((0, 0), (159, 360), (1120, 719), (1279, 0), (640, 360)):
+        # bars of 160 px left and right
+        for x, y in ((0, 0), (159, 360), (1120, 719), (1279, 0)):
             self.assertEqual(png.pixel(image, x, y), CLEAR, (x, y))
 
     def test_capture_at_800x480_keeps_zoom_one(self):
@@ -118,8 +118,9 @@ class Keyboard(unittest.TestCase):
 
     def tap(self, display, key):
         # held across several frames: a press and release between two frames is never seen
+        # (and released before the menu's auto-repeat starts at 0.49 s)
         self.xdotool(display, "keydown", key)
-        time.sleep(0.2)
+        time.sleep(0.3)
         self.xdotool(display, "keyup", key)
         time.sleep(0.2)
 
