@@ -3,18 +3,22 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps configure build run test bench clean
 
 all: build
 
 deps:
 	@bash tools/deps.sh
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# only the program: playing should not wait for the tests to compile
+run: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target cindervault
 	./$(BUILD)/cindervault
 
 test: build
