@@ -27,25 +27,26 @@ fake::Device gamepad(const std::string& name) {
     return device;
 }
 
-void BM_ReadNoDevices(benchmark::State& state) {
-    fake::reset();
-    fake::Kernel kernel;
-    tovren::Input input(tovren::InputConfig::defaults(), &fake::CALLS, kernel);
+// One read a frame, the clock moving as the game's would.
+void read_frames(benchmark::State& state, tovren::Input& input) {
     double now = 0;
     for (auto _ : state) {
         now += FRAME;
         benchmark::DoNotOptimize(input.read(now));
     }
 }
+
+void BM_ReadNoDevices(benchmark::State& state) {
+    fake::reset();
+    fake::Kernel kernel;
+    tovren::Input input(tovren::InputConfig::defaults(), &fake::CALLS, kernel);
+    read_frames(state, input);
+}
 BENCHMARK(BM_ReadNoDevices);
 
 void BM_ReadNoDevicesRealKernel(benchmark::State& state) {
     tovren::Input input(tovren::InputConfig::defaults());
-    double now = 0;
-    for (auto _ : state) {
-        now += FRAME;
-        benchmark::DoNotOptimize(input.read(now));
-    }
+    read_frames(state, input);
 }
 BENCHMARK(BM_ReadNoDevicesRealKernel);
 
@@ -76,11 +77,7 @@ void BM_ReadTwoRaylibGamepads(benchmark::State& state) {
     fake::RAYLIB.pads[1] = {.available = true, .buttons = {}, .axes = {-0.7f, 0.1f, 0.3f, 0, 0.2f, -1}, .name = "Pad Two"};
     fake::Kernel kernel;
     tovren::Input input(tovren::InputConfig::defaults(), &fake::CALLS, kernel);
-    double now = 0;
-    for (auto _ : state) {
-        now += FRAME;
-        benchmark::DoNotOptimize(input.read(now));
-    }
+    read_frames(state, input);
 }
 BENCHMARK(BM_ReadTwoRaylibGamepads);
 
