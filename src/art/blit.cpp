@@ -1,6 +1,6 @@
 #include "art/blit.hpp"
 
-#include "render/gfx.hpp"
+#include "gfx/gfx.hpp"
 
 #include <algorithm>
 #include <cmath>

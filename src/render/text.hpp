@@ -2,7 +2,7 @@
 // default font, every other character from the built-in Chinese font.
 #pragma once
 
-#include "render/gfx.hpp"
+#include "gfx/gfx.hpp"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // drawing call with its arguments.
 #pragma once
 
-#include "render/gfx.hpp"
+#include "gfx/gfx.hpp"
 
 #include <string>
 #include <vector>

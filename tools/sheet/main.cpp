@@ -2,7 +2,7 @@
 // section and writes the picture. Run it under Xvfb (tools/sheet/make_sheet.sh).
 #include "sheet.hpp"
 
-#include "render/gfx.hpp"
+#include "gfx/gfx.hpp"
 
 #include <raylib.h>
 #include <rlgl.h>

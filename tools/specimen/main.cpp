@@ -3,7 +3,7 @@
 // on guides that show the vertical centring, and writes the picture. Run it
 // under Xvfb (tools/specimen/make_specimen.sh).
 #include "cjk/font.hpp"
-#include "render/gfx.hpp"
+#include "gfx/gfx.hpp"
 #include "render/text.hpp"
 
 #include <raylib.h>

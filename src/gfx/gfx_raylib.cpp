@@ -1,5 +1,5 @@
 // The seam as the program links it: straight through to raylib.
-#include "render/gfx.hpp"
+#include "gfx/gfx.hpp"
 
 #include <raylib.h>
 
