@@ -29,4 +29,21 @@ inline constexpr std::array<Setting, 8> SETTINGS{{
     {.key = "texture", .label = "地面细节", .options = {"简洁", "精细"}, .initial = 1, .desc = "更丰富的地砖纹路与墙面装饰。"},
 }};
 
+// Where each setting sits in SETTINGS and in the Game's values.
+namespace setting {
+inline constexpr std::size_t FPS = 0;
+inline constexpr std::size_t VOLUME = 1;
+inline constexpr std::size_t SHAKE = 2;
+inline constexpr std::size_t NUMBERS = 3;
+inline constexpr std::size_t BARS = 4;
+inline constexpr std::size_t PARTICLES = 5;
+inline constexpr std::size_t AIM = 6;
+inline constexpr std::size_t TEXTURE = 7;
+} // namespace setting
+
+static_assert(SETTINGS[setting::FPS].key == "fps" && SETTINGS[setting::VOLUME].key == "volume" &&
+              SETTINGS[setting::SHAKE].key == "shake" && SETTINGS[setting::NUMBERS].key == "numbers" &&
+              SETTINGS[setting::BARS].key == "bars" && SETTINGS[setting::PARTICLES].key == "particles" &&
+              SETTINGS[setting::AIM].key == "aim" && SETTINGS[setting::TEXTURE].key == "texture");
+
 } // namespace data

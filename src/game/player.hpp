@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/heroes.hpp"
+#include "data/weapons.hpp"
 #include "game/vec2.hpp"
 
 struct Player {
@@ -28,7 +29,7 @@ struct Player {
     float crit_chance = 0;             // 0..1; upgrades cap it at 0.7
     float crit_mult = 2.0f;            // damage factor of a critical hit
     float luck = 0;                    // drop multiplier
-    std::array<int32_t, 15> ammo{};    // rounds left per gun id, carried or not
+    std::array<int32_t, data::GUNS.size()> ammo{}; // rounds left per gun id, carried or not
     float fire_cd = 0;                 // s until the weapon may fire again
     float reload = 0;                  // s of reload left (guns only)
     float charge = 0;                  // 0..1 charge level of a charge weapon
@@ -65,4 +66,12 @@ struct Player {
     bool charging = false;             // a charge weapon is being charged
     bool burn_rounds = false;          // every friendly projectile ignites (upgrade)
     bool frost_rounds = false;         // every friendly projectile chills (upgrade)
+
+    // A fresh hero of this row wearing skin (low two bits), at the room's
+    // entry point with spawn protection and no guns yet.
+    static Player create(const data::HeroDef& hero, uint64_t skin);
+    // The weapon id under `slot`: a carried gun, or the signature weapon past them.
+    uint64_t weapon_id() const;
+    // Rounds in a full magazine of this gun: max(round(mag_mult x magazine), 1).
+    int32_t full_magazine(uint64_t gun) const;
 };

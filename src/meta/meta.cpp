@@ -1,6 +1,8 @@
 // The progression file's text: reading it field by field and writing it back.
 #include "meta/meta.hpp"
 
+#include "data/heroes.hpp"
+#include "data/weapons.hpp"
 #include "meta/fields.hpp"
 
 #include <algorithm>
@@ -10,21 +12,21 @@ namespace {
 // One key=value line; a malformed value leaves the field as it was.
 void read_entry(Meta& record, std::string_view key, std::string_view value) {
     if (key == "hero") {
-        if (auto n = meta::read_unsigned(value); n && *n <= 9) record.hero = *n;
+        if (auto n = meta::read_unsigned(value); n && *n < data::HEROES.size()) record.hero = *n;
     } else if (key == "skin") {
-        if (auto n = meta::read_unsigned(value)) record.skin = *n % 4;
+        if (auto n = meta::read_unsigned(value)) record.skin = *n % data::SKINS.size();
     } else if (key == "coins") {
         if (auto n = meta::read_signed32(value)) record.coins = std::max(*n, 0);
     } else if (key == "owned") {
         std::vector<uint64_t> owned;
         for (auto piece : meta::split(value, ','))
-            if (auto n = meta::read_unsigned(meta::trim(piece)); n && *n < 10) owned.push_back(*n);
+            if (auto n = meta::read_unsigned(meta::trim(piece)); n && *n < data::HEROES.size()) owned.push_back(*n);
         if (!owned.empty()) record.owned = std::move(owned);
     } else if (key == "weapons") {
         size_t next = 0;
         for (auto piece : meta::split(value, ',')) {
             auto n = meta::read_unsigned(meta::trim(piece));
-            if (!n || *n >= 15) continue;
+            if (!n || *n >= data::GUNS.size()) continue;
             record.weapons[next++] = *n;
             if (next == record.weapons.size()) break;
         }
@@ -63,6 +65,6 @@ std::string Meta::text() const {
 void Meta::normalise() {
     if (std::find(owned.begin(), owned.end(), 0) == owned.end()) owned.insert(owned.begin(), 0);
     if (std::find(owned.begin(), owned.end(), hero) == owned.end()) hero = 0;
-    if (weapons[0] > 14) weapons[0] = 0;
-    if (weapons[1] > 14) weapons[1] = 1;
+    if (weapons[0] >= data::GUNS.size()) weapons[0] = 0;
+    if (weapons[1] >= data::GUNS.size()) weapons[1] = 1;
 }

@@ -1,6 +1,8 @@
 // The run line: a saved run as twenty comma-separated fields and back.
 #include "meta/meta.hpp"
 
+#include "data/heroes.hpp"
+#include "data/weapons.hpp"
 #include "meta/fields.hpp"
 
 #include <algorithm>
@@ -46,8 +48,8 @@ std::optional<Run> decode_run(std::string_view fields) {
     const auto number = [&](size_t i, float fallback) { return read_float(trim(pieces[i])).value_or(fallback); };
 
     Run run;
-    run.hero = count(0) % 10;
-    run.skin = count(1) % 4;
+    run.hero = count(0) % data::HEROES.size();
+    run.skin = count(1) % data::SKINS.size();
     run.stage = count(2);
     run.max_hp = std::max(number(3, 1), 1.0f);
     run.hp = std::max(number(4, 1), 1.0f);
@@ -67,7 +69,7 @@ std::optional<Run> decode_run(std::string_view fields) {
     run.kills = count(18);
     run.weapons.clear();
     for (auto piece : split(trim(pieces[19]), '|'))
-        if (auto gun = read_unsigned(trim(piece)); gun && *gun < 15) run.weapons.push_back(*gun);
+        if (auto gun = read_unsigned(trim(piece)); gun && *gun < data::GUNS.size()) run.weapons.push_back(*gun);
     if (run.weapons.empty()) run.weapons = {0}; // the pistol
     return run;
 }
