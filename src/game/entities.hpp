@@ -71,6 +71,16 @@ struct Bullet {
     data::WeaponKind kind = data::WeaponKind::Plain; // behaviour
 };
 
+// An enemy's or a boss's kind of shot; the shooter gives the start and the angle.
+struct ShotDef {
+    float radius = 0;                                // px
+    float damage = 0;                                // dealt to the player on a hit
+    float speed = 0;                                 // px/s
+    float life = 0;                                  // s
+    uint32_t colour = 0;                             // 0xRRGGBB
+    data::WeaponKind kind = data::WeaponKind::Plain; // how it flies
+};
+
 // The arc of a melee signature weapon; it stays where it started.
 struct Swing {
     std::vector<uint32_t> hits{}; // enemy uids already struck

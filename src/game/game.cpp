@@ -10,6 +10,9 @@
 
 namespace {
 
+// 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出
+constexpr uint64_t TITLE_ROWS = 5;
+
 // Lobby hall: the portal room's walls on every border cell.
 Room lobby_room() {
     Room room;
@@ -35,10 +38,10 @@ Game Game::with_meta(uint64_t seed, Meta meta, bool save_enabled) {
     game.meta = std::move(meta);
     game.seed = seed;
     game.rng.state = static_cast<uint32_t>(seed) | 1u;
-    game.hero_index = std::min<uint64_t>(game.meta.hero, 9);
+    game.hero_index = std::min<uint64_t>(game.meta.hero, data::HEROES.size() - 1);
     game.hero_def = data::HEROES[game.hero_index];
-    game.skin_index = game.meta.skin & 3;
-    for (std::size_t i = 0; i < SETTING_COUNT; i++) game.settings[i] = data::SETTINGS[i].initial;
+    game.skin_index = game.meta.skin & 3; // four skins: the low two bits
+    for (std::size_t i = 0; i < data::SETTINGS.size(); i++) game.settings[i] = data::SETTINGS[i].initial;
     game.save_enabled = save_enabled;
     game.build_order();
     return game;
@@ -46,8 +49,24 @@ Game Game::with_meta(uint64_t seed, Meta meta, bool save_enabled) {
 
 Game Game::create(uint64_t seed) { return with_meta(seed, Meta::load(), true); }
 
+void Game::start_run() {
+    reset_run();
+    enter_lobby();
+}
+
+void Game::show_banner(std::string text, float seconds) {
+    banner = std::move(text);
+    banner_timer = seconds;
+}
+
+bool Game::setting_on(std::size_t which) const { return settings[which] != 0; }
+
+void Game::raise_shake(float amount) {
+    if (setting_on(data::setting::SHAKE)) shake = std::max(shake, amount);
+}
+
 int Game::target_fps() const {
-    switch (settings[0]) {
+    switch (settings[data::setting::FPS]) {
     case 0: return 30;
     case 1: return 45;
     default: return 60;
@@ -81,13 +100,12 @@ void Game::update_title(const ControlFrame& controls, float dt) {
     }
     if (notice_timer > 0) notice_timer -= dt;
 
-    if (controls.up) title_row = (title_row + 4) % 5;
-    if (controls.down) title_row = (title_row + 1) % 5;
+    if (controls.up) title_row = (title_row + TITLE_ROWS - 1) % TITLE_ROWS;
+    if (controls.down) title_row = (title_row + 1) % TITLE_ROWS;
     if (!controls.a) return;
     switch (title_row) {
     case 0: // 开始游戏
-        reset_run();
-        enter_lobby();
+        start_run();
         break;
     case 1: // 继续冒险
         resume_run();
@@ -188,18 +206,16 @@ void Game::update_play(const ControlFrame& controls, float dt) {
 void Game::update_results(const ControlFrame& controls, float dt) {
     result_lock = std::max(result_lock - dt, 0.0f);
     if (result_lock > 0) return;
-    if (controls.a || controls.b || controls.start) {
-        reset_run();
-        enter_lobby();
-    }
+    if (controls.a || controls.b || controls.start) start_run();
 }
 
-// The 15 guns laid out five to a row.
+// The guns laid out five to a row.
 void Game::update_gallery(const ControlFrame& controls) {
-    if (controls.left) gallery_cursor = (gallery_cursor + 14) % 15;
-    if (controls.right) gallery_cursor = (gallery_cursor + 1) % 15;
-    if (controls.up) gallery_cursor = (gallery_cursor + 10) % 15;
-    if (controls.down) gallery_cursor = (gallery_cursor + 5) % 15;
+    constexpr uint64_t n = data::GUNS.size();
+    if (controls.left) gallery_cursor = (gallery_cursor + n - 1) % n;
+    if (controls.right) gallery_cursor = (gallery_cursor + 1) % n;
+    if (controls.up) gallery_cursor = (gallery_cursor + n - 5) % n;
+    if (controls.down) gallery_cursor = (gallery_cursor + 5) % n;
     if (controls.a || controls.b || controls.start) panel = Panel::None;
 }
 
@@ -243,8 +259,7 @@ void Game::enter_dungeon() {
         player->slot = player->weapons.size(); // the slot past the guns is the signature weapon
         name = std::string(data::weapon(player->signature).name);
     }
-    banner = "本命武器 · " + name + "   L/R 换枪";
-    banner_timer = 2.2f;
+    show_banner("本命武器 · " + name + "   L/R 换枪", 2.2f);
 }
 
 void Game::finish(bool run_won) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/heroes.hpp"
+#include "data/settings.hpp"
 #include "data/stations.hpp"
 #include "game/control_frame.hpp"
 #include "game/entities.hpp"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class Scene : uint8_t { Title = 0, Lobby = 1, Play = 2, Results = 3 };
@@ -38,9 +40,6 @@ struct Dummy {
     float radius = 0; // px
 };
 
-// Number of settings in the menu, in the order of data::SETTINGS.
-inline constexpr std::size_t SETTING_COUNT = 8;
-
 struct Game {
     // Progression and selection
     Meta meta;                             // the progression record, written back whole on each save
@@ -49,7 +48,7 @@ struct Game {
     uint64_t hero_index = 0;               // selected hero, 0..9
     uint64_t skin_index = 0;               // selected skin, 0..3
     data::HeroDef hero_def{};              // copy of the selected hero's row
-    std::array<uint64_t, SETTING_COUNT> settings{}; // fps, volume, shake, numbers, bars, particles, aim, texture
+    std::array<uint64_t, data::SETTINGS.size()> settings{}; // fps, volume, shake, numbers, bars, particles, aim, texture
 
     // Screens and interface
     Scene scene = Scene::Title;
@@ -117,6 +116,7 @@ struct Game {
     static Game with_meta(uint64_t seed, Meta meta, bool save_enabled);
     static Game create(uint64_t seed); // loads the progression file; saving on
     void update(const ControlFrame& controls, float dt);
+    void start_run(); // a fresh run, waiting in the lobby
     void enter_lobby();
     void enter_dungeon();
     void finish(bool won);
@@ -126,7 +126,10 @@ struct Game {
     void update_results(const ControlFrame& controls, float dt);
     void update_gallery(const ControlFrame& controls);
     void open_menu();
-    int target_fps() const; // frames a second the "fps" setting asks for
+    void show_banner(std::string text, float seconds);
+    bool setting_on(std::size_t which) const; // a switch of data::SETTINGS is on
+    void raise_shake(float amount);           // shake = max(shake, amount), only with the shake setting on
+    int target_fps() const;                   // frames a second the "fps" setting asks for
 
     // dungeon.cpp: the floor plan, rooms and doors
     void build_order();
@@ -134,12 +137,81 @@ struct Game {
     void check_clear();
     void check_door();
     void after_boss();
+    std::string rules_room_name() const; // title of the current room
 
-    // lobby.cpp: stations, the rack and the closet
+    // spawn.cpp: putting enemies into a room, finding them again, and the wall queries
+    void spawn_enemy(std::string_view id, float x, float y);
+    void spawn_far(std::string_view id, float px, float py, float min_dist);
+    bool free_at(float x, float y, float r) const;                    // the square of half-size r touches no wall
+    std::optional<Vec2> nearest_free(float x, float y, float r) const; // centre of the nearest free tile
+    Enemy* find_enemy(uint32_t uid);                                  // the first enemy with this uid, dead or not
+
+    // player.cpp: the hero on the field
+    void update_player(const ControlFrame& controls, float dt);
+    void hurt_player(float amount);
+
+    // weapons.cpp: carried guns, the firing interval and shooting
+    bool add_weapon(uint64_t gun, bool silent);
+    bool equip_weapon(uint64_t gun);
+    float fire_rate() const;
+    void player_shoot(bool charged, float damage_override);
+    bool shot_blocked(float x0, float y0, float x1, float y1) const;
+
+    // skills.cpp
+    void use_skill();
+    // ultimates.cpp
+    bool use_ultimate();
+    void rain_arrow(float cx, float cy, float power);
+
+    // allies.cpp
+    void update_allies(float dt);
+
+    // bullets.cpp: every projectile in flight
+    void update_bullets(float dt);
+
+    // effects.cpp: particles, sparks, explosions, floating texts, shake and banner timers
+    void add_part(const Part& part); // keeps the list at 360 by dropping the oldest
+    void burst(float x, float y, float speed, uint32_t colour, uint32_t count);
+    void impact(float x, float y, uint64_t weapon);
+    void explode_at(float x, float y, float radius, float damage, uint32_t colour);
+    void update_fx(float dt);
+
+    // damage.cpp: damage, knock-back, death and drops
+    void damage_uid(uint32_t uid, bool knock, bool crit, float amount, float knock_dist);
+    void try_move_uid(uint32_t uid, float dist);
+    void kill_uid(uint32_t uid);
+
+    // enemies.cpp: enemy behaviour
+    void update_enemies(float dt);
+    void walk_enemy(Enemy& enemy, Vec2 step, bool through_walls); // wall rule (unless through walls or no-clip), then the room clamp
+    void fire_hostile(Vec2 from, float angle, const ShotDef& shot);
+
+    // boss.cpp: the boss branch of the enemy update and its attacks
+    void update_boss(Enemy& boss, float dt); // boss: the frame's working copy, written back by the caller
+
+    // melee.cpp: swings, beams and ground hazards
+    void update_swings(float dt);
+    void update_beams(float dt);
+    void update_hazards(float dt);
+    void spawn_hazard(HazardKind kind, float x, float y, float radius, float life, float damage);
+
+    // pickups.cpp
+    void update_pickups(float dt);
+
+    // shop.cpp: the supply room's pedestals and the upgrades
+    void stock_shop(); // three different items on the supply room's pedestals
+    void update_shop(bool a, bool b, float dt);
+    bool buy_item(std::size_t index);
+    void apply_upgrade(const Upgrade& upgrade);
+
+    // lobby.cpp: stations, the rack, the closet and choosing a hero
     void search_station(const ControlFrame& controls);
     void interact(const data::Station& station);
     void update_rack(const ControlFrame& controls);
     void update_closet(const ControlFrame& controls);
+    bool pick_hero(uint64_t hero);
+    void set_hero(uint64_t hero);
+    bool supply_buy();
 
     // panels.cpp: the menu and the upgrade offer
     void update_panel(const ControlFrame& controls);
@@ -149,26 +221,10 @@ struct Game {
     bool resume_run();
     void save_run();
 
-    // player.cpp
-    void update_player(const ControlFrame& controls, float dt);
-    // allies.cpp
-    void update_allies(float dt);
-    // enemies.cpp
-    void update_enemies(float dt);
-    // melee.cpp: swings, beams and hazards
-    void update_swings(float dt);
-    void update_hazards(float dt);
-    void update_beams(float dt);
-    // bullets.cpp
-    void update_bullets(float dt);
-    // pickups.cpp
-    void update_pickups(float dt);
-    // shop.cpp
-    void update_shop(bool a, bool b, float dt);
-    // effects.cpp
-    void update_fx(float dt);
-
-    // capture.cpp: staged scenes and the autopilot
+    // capture.cpp: staged scenes for pictures
     void capture_scene(const std::string& name);
-    ControlFrame autopilot();
+
+    // autopilot.cpp: the player that plays unattended
+    ControlFrame autopilot() const;
+    Vec2 bot_step(float fx, float fy, float tx, float ty) const; // unit direction around walls, or zero
 };

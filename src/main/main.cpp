@@ -60,8 +60,7 @@ int main(int argc, char** argv) {
     if (scene_name) {
         game.capture_scene(*scene_name);
     } else if (autopilot) {
-        game.reset_run();
-        game.enter_lobby();
+        game.start_run();
     }
 
     // the built-in mapping has A on east and B on south; some players want them the other way

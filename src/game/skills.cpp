@@ -1,0 +1,5 @@
+// The ten heroes' skills.
+#include "game/game.hpp"
+
+// Empty until these rules are built.
+void Game::use_skill() {}
