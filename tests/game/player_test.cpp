@@ -382,10 +382,11 @@ TEST(PlayerFire, TheLastRoundThenAReload) {
     p.fire_cd = 0;
     ControlFrame held{};
     held.a_held = true;
-    run_for(game, held, 0.5f);
+    run_for(game, held, 0.8f);
     EXPECT_EQ(game.bullets.size(), 1u); // an empty gun does not fire
-    run_for(game, held, 0.5f);
-    EXPECT_EQ(p.ammo[PISTOL] + static_cast<int32_t>(game.bullets.size()) - 1, 12);
+    EXPECT_EQ(p.ammo[PISTOL], 0);
+    run_for(game, IDLE, 0.2f);
+    EXPECT_EQ(p.ammo[PISTOL], 12);
 }
 
 TEST(PlayerFire, MeleeSwingsFromTheSignature) {
