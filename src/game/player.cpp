@@ -36,12 +36,12 @@ int32_t Player::full_magazine(uint64_t gun) const {
 }
 
 // The shade's hands are quicker.
-float Game::reload_time(const Player& hero) { return hero.hero.id == "shade" ? 0.68f : 0.9f; }
+float Game::reload_time(const Player& shooter) { return shooter.hero.id == "shade" ? 0.68f : 0.9f; }
 
 void Game::update_player(const ControlFrame& controls, float dt) {
     if (!player) return;
-    // Movement to reload run on a detached hero: what its dash strikes sees no
-    // player, so a dash neither steals life nor charges the ultimate.
+    // From movement to reload the hero is detached: what its dash strikes sees
+    // no player, so a dash neither steals life nor charges the ultimate.
     Player p = std::move(*player);
     player.reset();
 

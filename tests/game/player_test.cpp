@@ -449,6 +449,37 @@ TEST(PlayerFire, EmptyChargeCannonDoesNotCharge) {
     EXPECT_FLOAT_EQ(game.player->charge, 0);
 }
 
+TEST(PlayerAbilities, RainBarrierAndAuraKeepTheirPace) {
+    Game rain = with_hero(SHADE);
+    rain.player->rain_time = 1;
+    rain.update_player(IDLE, DT);
+    EXPECT_FLOAT_EQ(rain.player->rain_tick, 0.1f);
+    rain.update_player(IDLE, DT);
+    EXPECT_FLOAT_EQ(rain.player->rain_tick, 0.1f - DT);
+
+    // the barrier rests only after it has struck something
+    struct Case { float enemy_x; float tick; };
+    for (const Case c : {Case{300 + 22 + 12 + 47, 0.5f}, Case{300 + 22 + 12 + 49, 0}}) {
+        Game guard = with_hero(GUARD);
+        guard.player->barrier_time = 2;
+        guard.player->barrier_angle = 0;
+        guard.spawn_enemy("goblin", c.enemy_x, 216);
+        guard.update_player(IDLE, DT);
+        EXPECT_FLOAT_EQ(guard.player->barrier_tick, c.tick) << c.enemy_x;
+    }
+
+    Game whirl = with_hero(BERSERKER);
+    whirl.player->whirl = 1;
+    for (int i = 0; i < 6; i++) whirl.update_player(IDLE, DT);
+    EXPECT_NEAR(whirl.player->aura_tick, 6 * DT, 1e-5);
+    whirl.update_player(IDLE, DT);
+    EXPECT_FLOAT_EQ(whirl.player->aura_tick, 0); // 0.14 s: struck and restarted
+    whirl.player->whirl = 0;
+    whirl.player->aura_tick = 0.05f;
+    whirl.update_player(IDLE, DT);
+    EXPECT_FLOAT_EQ(whirl.player->aura_tick, 0);
+}
+
 TEST(PlayerHurt, ShieldAndHealth) {
     struct Case { const char* what; uint64_t hero; int32_t shield; float amount; int32_t shield_after; float hp_lost; float invuln; float shake; };
     const Case cases[] = {
