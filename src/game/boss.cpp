@@ -25,7 +25,7 @@ constexpr uint32_t ABYSS = 5;
 constexpr float ENRAGED_RECOVERY = 0.62f; // phase 2 recovers this much faster
 constexpr float CHARGE_STOP = 1.05f;      // s: both charges stop here
 constexpr float WARNING_TIME = 0.4f;      // s of sparks that give an attack away
-constexpr std::size_t SUMMON_LIMIT = 13;  // a summon spawns only up to 14 living enemies
+constexpr std::size_t SUMMON_LIMIT = 13;  // living enemies at most for a summon to add one
 
 enum class Pattern : uint8_t {
     None = 0,
