@@ -7,12 +7,7 @@
 Player Player::create(const data::HeroDef& hero, uint64_t skin) {
     Player player;
     player.skin = skin & 3;
-    player.hero = hero;
-    // a skin recolours whichever hero wears it; skin tone and extra stay the hero's
-    const data::SkinDef& look = data::SKINS[player.skin];
-    player.hero.palette.body = look.body;
-    player.hero.palette.dark = look.dark;
-    player.hero.palette.accent = look.accent;
+    player.hero = dressed(hero, player.skin);
     player.signature = data::GUNS.size() + hero.number % data::SIGNATURES.size();
     for (std::size_t i = 0; i < data::SIGNATURES.size(); i++)
         if (data::SIGNATURES[i].hero == hero.id) player.signature = data::GUNS.size() + i;
@@ -24,6 +19,16 @@ Player Player::create(const data::HeroDef& hero, uint64_t skin) {
     player.crit_chance = hero.crit;
     player.luck = hero.luck;
     return player;
+}
+
+// A skin recolours whichever hero wears it.
+data::HeroDef Player::dressed(const data::HeroDef& hero, uint64_t skin) {
+    data::HeroDef row = hero;
+    const data::SkinDef& look = data::SKINS[skin & 3];
+    row.palette.body = look.body;
+    row.palette.dark = look.dark;
+    row.palette.accent = look.accent;
+    return row;
 }
 
 uint64_t Player::weapon_id() const { return slot < weapons.size() ? weapons[slot] : signature; }
