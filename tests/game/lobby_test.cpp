@@ -2,6 +2,7 @@
 // unlocking heroes, the supply station and the portal.
 #include "game/game.hpp"
 
+#include "support/controls.hpp"
 #include "support/save_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@
 namespace {
 
 constexpr uint64_t SEED = 0x5A17C0DE;
-const ControlFrame NOTHING{};
-
-ControlFrame press(bool ControlFrame::*flag) {
-    ControlFrame c{};
-    c.*flag = true;
-    return c;
-}
 
 // A lobby with the knight standing in it; saving off.
 Game lobby_with_knight() {
@@ -117,19 +111,27 @@ TEST(Stations, PortalBannerNamesTheFirstDungeon) {
     EXPECT_FLOAT_EQ(game.transition->dur, 4.5f);
 }
 
-TEST(Rack, CursorWalksFiveGunsToARow) {
-    struct Case { uint64_t from; bool ControlFrame::*move; uint64_t to; };
+TEST(Panels, RackWalksFiveGunsToARowAndClosetFourHeroes) {
+    struct Case { Panel panel; uint64_t Game::*cursor; uint64_t from; bool ControlFrame::*move; uint64_t to; };
     const Case cases[] = {
-        {2, &ControlFrame::up, 12}, {0, &ControlFrame::left, 14}, {14, &ControlFrame::right, 0},
-        {12, &ControlFrame::down, 2}, {7, &ControlFrame::down, 12},
+        {Panel::Rack, &Game::rack_cursor, 2, &ControlFrame::up, 12},
+        {Panel::Rack, &Game::rack_cursor, 0, &ControlFrame::left, 14},
+        {Panel::Rack, &Game::rack_cursor, 14, &ControlFrame::right, 0},
+        {Panel::Rack, &Game::rack_cursor, 12, &ControlFrame::down, 2},
+        {Panel::Rack, &Game::rack_cursor, 7, &ControlFrame::down, 12},
+        {Panel::Closet, &Game::closet_cursor, 1, &ControlFrame::up, 7},
+        {Panel::Closet, &Game::closet_cursor, 8, &ControlFrame::down, 2},
+        {Panel::Closet, &Game::closet_cursor, 0, &ControlFrame::left, 9},
+        {Panel::Closet, &Game::closet_cursor, 9, &ControlFrame::right, 0},
+        {Panel::Closet, &Game::closet_cursor, 5, &ControlFrame::down, 9},
     };
     for (const Case& c : cases) {
         Game game = lobby_with_knight();
-        game.panel = Panel::Rack;
-        game.rack_cursor = c.from;
+        game.panel = c.panel;
+        game.*c.cursor = c.from;
         game.update(press(c.move), 0.016f);
-        EXPECT_EQ(game.rack_cursor, c.to) << c.from;
-        EXPECT_EQ(game.panel, Panel::Rack);
+        EXPECT_EQ(game.*c.cursor, c.to) << static_cast<int>(c.panel) << " from " << c.from;
+        EXPECT_EQ(game.panel, c.panel);
     }
 }
 
@@ -172,21 +174,6 @@ TEST(Panels, RackAndClosetCloseOnBOrStart) {
             EXPECT_EQ(game.panel, Panel::None);
             EXPECT_EQ(game.player->pos, before);
         }
-}
-
-TEST(Closet, CursorWalksFourHeroesToARow) {
-    struct Case { uint64_t from; bool ControlFrame::*move; uint64_t to; };
-    const Case cases[] = {
-        {1, &ControlFrame::up, 7}, {8, &ControlFrame::down, 2}, {0, &ControlFrame::left, 9},
-        {9, &ControlFrame::right, 0}, {5, &ControlFrame::down, 9},
-    };
-    for (const Case& c : cases) {
-        Game game = lobby_with_knight();
-        game.panel = Panel::Closet;
-        game.closet_cursor = c.from;
-        game.update(press(c.move), 0.016f);
-        EXPECT_EQ(game.closet_cursor, c.to) << c.from;
-    }
 }
 
 TEST(Closet, SkinChangeWithoutAHeroOnlyChangesTheChoice) {

@@ -2,18 +2,13 @@
 // confirmation, and the upgrade offer after a boss.
 #include "game/game.hpp"
 
+#include "support/controls.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr uint64_t SEED = 0x5A17C0DE;
-const ControlFrame NOTHING{};
-
-ControlFrame press(bool ControlFrame::*flag) {
-    ControlFrame c{};
-    c.*flag = true;
-    return c;
-}
 
 // The menu open on the settings tab, in the lobby or during play.
 Game menu_in(Scene scene) {
@@ -154,15 +149,19 @@ protected:
     void wait(float seconds) {
         for (; seconds > 1e-4f; seconds -= 0.05f) game.update(NOTHING, 0.05f);
     }
+    // Still in the run, waiting for the second press.
+    void expect_armed() {
+        EXPECT_EQ(game.scene, Scene::Play);
+        EXPECT_EQ(game.panel, Panel::Menu);
+        EXPECT_FLOAT_EQ(game.confirm_timer, 2.5f);
+        EXPECT_EQ(game.banner, "再按一次 A 确认返回大厅");
+        EXPECT_FLOAT_EQ(game.banner_timer, 2.2f);
+    }
 };
 
 TEST_F(ReturnRow, SecondAWithinTheWindowReturnsToTheLobby) {
     game.update(press(&ControlFrame::a), 0.016f);
-    EXPECT_EQ(game.scene, Scene::Play);
-    EXPECT_EQ(game.panel, Panel::Menu);
-    EXPECT_FLOAT_EQ(game.confirm_timer, 2.5f);
-    EXPECT_EQ(game.banner, "再按一次 A 确认返回大厅");
-    EXPECT_FLOAT_EQ(game.banner_timer, 2.2f);
+    expect_armed();
 
     wait(2.0f);
     EXPECT_GT(game.confirm_timer, 0);
@@ -184,11 +183,7 @@ TEST_F(ReturnRow, SecondAAfterTheWindowOnlyRearms) {
     game.banner.clear();
     game.banner_timer = 0;
     game.update(press(&ControlFrame::a), 0.016f);
-    EXPECT_EQ(game.scene, Scene::Play);
-    EXPECT_EQ(game.panel, Panel::Menu);
-    EXPECT_FLOAT_EQ(game.confirm_timer, 2.5f);
-    EXPECT_EQ(game.banner, "再按一次 A 确认返回大厅");
-    EXPECT_FLOAT_EQ(game.banner_timer, 2.2f);
+    expect_armed();
 }
 
 TEST_F(ReturnRow, LeftAndRightChangeNoSetting) {
