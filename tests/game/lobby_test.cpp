@@ -162,6 +162,29 @@ TEST(Rack, SlotCursorRunsOverTheCarriedGuns) {
     EXPECT_EQ(both.rack_slot, 1u);
 }
 
+TEST(Rack, APutsTheGunUnderTheCursorInTheSelectedSlot) {
+    Game game = lobby_with_knight();
+    game.player->weapons = {0, 1};
+    game.panel = Panel::Rack;
+    game.rack_slot = 0;
+    ControlFrame c = press(&ControlFrame::r1); // to the second slot, then rack the grenade launcher
+    c.a = true;
+    c.right = true;
+    game.rack_cursor = 4;
+    game.update(c, 0.016f);
+    EXPECT_EQ(game.player->weapons, (std::vector<uint64_t>{0, 5}));
+    EXPECT_EQ(game.meta.weapons, (std::array<uint64_t, 2>{0, 5}));
+    EXPECT_EQ(game.banner, "已装备 榴弹发射器");
+    EXPECT_EQ(game.panel, Panel::Rack);
+
+    Game empty = Game::with_meta(SEED, Meta{}, false);
+    empty.enter_lobby();
+    empty.panel = Panel::Rack;
+    empty.update(press(&ControlFrame::a), 0.016f);
+    EXPECT_EQ(empty.meta.weapons, (std::array<uint64_t, 2>{0, 1}));
+    EXPECT_EQ(empty.banner, "");
+}
+
 TEST(Panels, RackAndClosetCloseOnBOrStart) {
     for (Panel open : {Panel::Rack, Panel::Closet})
         for (bool ControlFrame::*close : {&ControlFrame::b, &ControlFrame::start}) {
