@@ -188,11 +188,18 @@ void Game::update_player(const ControlFrame& controls, float dt) {
     if (player->skill_cd <= 0 && controls.x) use_skill();
     if (player->ult_cd <= 0 && player->ult_charge >= 100 && controls.y) use_ultimate();
 
-    // Weapon switching: L1 back, R1 on, the signature weapon as the last slot; both at once do nothing
+    // Weapon switching: L1 back, R1 on, the signature weapon as the last slot. Each switch abandons a
+    // reload, which leaves the gun empty until the next one starts; both at once land on the same slot.
     const uint64_t guns = player->weapons.size();
-    if (guns > 0 && controls.l1 != controls.r1) {
-        player->slot = controls.l1 ? (player->slot + guns) % (guns + 1) : (player->slot + 1) % (guns + 1);
-        player->reload = 0; // an abandoned reload leaves the gun empty until the next one starts
+    if (guns > 0) {
+        if (controls.l1) {
+            player->slot = (player->slot + guns) % (guns + 1);
+            player->reload = 0;
+        }
+        if (controls.r1) {
+            player->slot = (player->slot + 1) % (guns + 1);
+            player->reload = 0;
+        }
     }
 
     // Dash

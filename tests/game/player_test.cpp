@@ -300,7 +300,7 @@ TEST(PlayerSwitch, CyclesThroughGunsAndTheSignature) {
     }
 }
 
-TEST(PlayerSwitch, BothKeysCancelAndKeepTheReload) {
+TEST(PlayerSwitch, BothKeysLandOnTheSameSlotButAbandonTheReload) {
     Game game = with_guns(KNIGHT, {PISTOL, TWIN_BARREL});
     Player& p = *game.player;
     p.ammo[PISTOL] = 0;
@@ -309,7 +309,9 @@ TEST(PlayerSwitch, BothKeysCancelAndKeepTheReload) {
     both.l1 = both.r1 = true;
     game.update_player(both, DT);
     EXPECT_EQ(p.slot, 0u);
-    EXPECT_FLOAT_EQ(p.reload, 0.9f - DT);
+    EXPECT_FLOAT_EQ(p.reload, 0);
+    game.update_player(IDLE, DT); // the empty gun starts its reload afresh
+    EXPECT_FLOAT_EQ(p.reload, 0.9f);
 }
 
 TEST(PlayerDash, StrikesEachEnemyOncePerDash) {
