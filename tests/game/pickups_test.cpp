@@ -81,11 +81,23 @@ TEST_F(Pickups, TheNextPickupIsExaminedAfterARemoval) {
     EXPECT_FLOAT_EQ(game.pickups[0].age, 0.5f);
 }
 
-TEST_F(Pickups, AGunPickupIsAlwaysCollected) {
+TEST_F(Pickups, AGunPickupOfACarriedGunRefillsItAndIsRemoved) {
+    game.player->weapons = {4};
+    game.player->ammo[4] = 0;
     drop(PickupKind::Weapon, HERO_AT, 1, 4);
-    drop(PickupKind::Weapon, HERO_AT, 1, 15); // no signature weapon is ever taken, but the pickup goes
     game.update_pickups(0.016f);
     EXPECT_TRUE(game.pickups.empty());
+    EXPECT_EQ(game.player->weapons, (std::vector<uint64_t>{4}));
+    EXPECT_EQ(game.player->ammo[4], game.player->full_magazine(4));
+    EXPECT_EQ(game.banner, "已装填 " + std::string(data::weapon(4).name));
+}
+
+TEST_F(Pickups, AGunPickupIsCollectedEvenWhenRefused) {
+    drop(PickupKind::Weapon, HERO_AT, 1, 15); // no signature weapon is ever taken, but the pickup goes
+    drop(PickupKind::Weapon, HERO_AT, 1, 7);
+    game.update_pickups(0.016f);
+    EXPECT_TRUE(game.pickups.empty());
+    EXPECT_EQ(game.player->weapons, (std::vector<uint64_t>{7}));
 }
 
 TEST_F(Pickups, NothingHappensWithoutAHero) {
