@@ -47,12 +47,15 @@ void Game::damage_uid(uint32_t uid, bool knock, bool crit, float amount, float k
     if (hp_left <= 0) kill_uid(uid);
 }
 
-// Pushes straight away from the hero, one axis at a time so a wall stops only its own axis.
 void Game::try_move_uid(uint32_t uid, float dist) {
-    if (!player) return;
+    if (player) push_away(uid, player->pos, dist);
+}
+
+// One axis at a time, so a wall stops only its own axis.
+void Game::push_away(uint32_t uid, Vec2 from, float dist) {
     Enemy* enemy = find_enemy(uid);
     if (!enemy) return;
-    const Vec2 away = Vec2{enemy->x, enemy->y} - player->pos;
+    const Vec2 away = Vec2{enemy->x, enemy->y} - from;
     const float l = std::max(length(away), 1.0f);
     float x = enemy->x + dist * away.x / l;
     if (!free_at(x, enemy->y, enemy->r)) x = enemy->x;

@@ -63,9 +63,11 @@ void Game::update_player(const ControlFrame& controls, float dt) {
             if (enemy.dead || std::ranges::find(p.dash_hits, enemy.uid) != p.dash_hits.end()) continue;
             if (distance({enemy.x, enemy.y}, p.pos) < p.radius + enemy.r + 8) struck.push_back(enemy.uid);
         }
+        // the hero is away from the Game, so the push is given from its own position
         for (const uint32_t uid : struck) {
             p.dash_hits.push_back(uid);
-            damage_uid(uid, true, false, p.power * 20 + 10, 30);
+            damage_uid(uid, false, false, p.power * 20 + 10, 0);
+            push_away(uid, p.pos, 30);
         }
     } else if (move_len > 0.01f) {
         // the stick only steers: a barely tilted stick walks at full speed
