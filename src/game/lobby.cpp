@@ -15,16 +15,6 @@ constexpr uint64_t RACK_PER_ROW = 5;   // guns a row on the rack
 constexpr uint64_t CLOSET_PER_ROW = 4; // heroes a row in the closet
 constexpr int32_t LOBBY_SHIELD = 3;    // shield of a hero changed in the lobby, as on lobby entry
 
-// A cursor over count cells laid out per_row to a row, wrapping at both ends
-// of the whole list; the four directions apply in this order.
-uint64_t walk_grid(uint64_t cursor, uint64_t count, uint64_t per_row, const ControlFrame& controls) {
-    if (controls.left) cursor = (cursor + count - 1) % count;
-    if (controls.right) cursor = (cursor + 1) % count;
-    if (controls.up) cursor = (cursor + count - per_row) % count;
-    if (controls.down) cursor = (cursor + per_row) % count;
-    return cursor;
-}
-
 } // namespace
 
 // The nearest station within reach; on equal distances the earlier one in the
