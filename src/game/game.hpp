@@ -149,6 +149,7 @@ struct Game {
     // player.cpp: the hero on the field
     void update_player(const ControlFrame& controls, float dt);
     void hurt_player(float amount);
+    static float reload_time(const Player& shooter); // s a gun takes to reload
 
     // weapons.cpp: carried guns, the firing interval and shooting
     bool add_weapon(uint64_t gun, bool silent);
@@ -178,7 +179,8 @@ struct Game {
 
     // damage.cpp: damage, knock-back, death and drops
     void damage_uid(uint32_t uid, bool knock, bool crit, float amount, float knock_dist);
-    void try_move_uid(uint32_t uid, float dist);
+    void try_move_uid(uint32_t uid, float dist);           // away from the hero
+    void push_away(uint32_t uid, Vec2 from, float dist); // straight away from a point
     void kill_uid(uint32_t uid);
 
     // enemies.cpp: enemy behaviour
