@@ -32,6 +32,11 @@ Game in_play(uint64_t seed = SEED) {
 
 bool wall(const Room& room, int column, int row) { return room.grid[row * Room::COLS + column] == 1; }
 
+// Every enemy of the room falls, in list order, as to the hero's weapons.
+void kill_all(Game& game) {
+    while (!game.enemies.empty()) game.kill_uid(game.enemies.front().uid);
+}
+
 std::size_t count_of(const Game& game, std::string_view id) {
     std::size_t n = 0;
     for (const Enemy& enemy : game.enemies) n += enemy.def.id == id ? 1 : 0;
@@ -438,20 +443,28 @@ TEST(RoomEntry, ContentsDependOnlyOnSeedAndStage) {
 TEST(ClearRoom, LastKillOpensTheDoorAndDropsTheReward) {
     Game game = in_play();
     game.enter_room(0);
-    game.enemies.clear();
+    while (game.enemies.size() > 1) game.kill_uid(game.enemies.front().uid);
+    game.update(NOTHING, 0.02f);
+    EXPECT_FALSE(game.room->cleared);
+
+    game.kill_uid(game.enemies.front().uid);
     game.update(NOTHING, 0.02f);
     ASSERT_TRUE(game.room->cleared);
     EXPECT_TRUE(game.room->door_open);
     EXPECT_FALSE(wall(*game.room, 24, 5) || wall(*game.room, 24, 6) || wall(*game.room, 24, 7));
     EXPECT_EQ(game.banner, "房间清空，右侧开门");
     EXPECT_GT(game.banner_timer, 1.2f);
-    ASSERT_EQ(game.pickups.size(), 1u);
-    EXPECT_FLOAT_EQ(game.pickups[0].pos.x, 420);
-    EXPECT_FLOAT_EQ(game.pickups[0].pos.y, 216);
+    // the drops of the kills lie where the enemies fell; the reward lies at (420, 216)
+    const auto at_reward = [&] {
+        std::size_t n = 0;
+        for (const Pickup& p : game.pickups) n += p.pos == Vec2{420, 216} ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(at_reward(), 1u);
 
-    // a second frame changes nothing more
+    // a second frame drops nothing more
     game.update(NOTHING, 0.02f);
-    EXPECT_EQ(game.pickups.size(), 1u);
+    EXPECT_EQ(at_reward(), 1u);
 }
 
 TEST(ClearRoom, OneDrawPicksCoinsOrAHeart) {
@@ -557,14 +570,17 @@ TEST(Door, TheLastDoorWinsTheRun) {
 TEST(AfterBoss, TheBossDelayEndsInTheOffer) {
     Game game = in_play();
     game.enter_room(4);
-    game.enemies.clear(); // the boss has fallen
-    game.boss_timer = 0.03f;
-    game.update(NOTHING, 0.02f);
-    EXPECT_EQ(game.panel, Panel::None);
-    game.update(NOTHING, 0.02f);
+    kill_all(game); // the boss falls first and holds the clear
+    int frames = 0;
+    while (game.panel == Panel::None && frames < 40) {
+        game.update(NOTHING, 0.05f);
+        frames++;
+    }
     EXPECT_EQ(game.panel, Panel::Offer);
+    EXPECT_NEAR(frames, 24, 1); // 1.2 s of delay
     EXPECT_EQ(game.offer.size(), 3u);
-    EXPECT_FALSE(game.room->cleared); // the boss room is left through the offer, not its door
+    for (const Pickup& p : game.pickups) EXPECT_NE(p.pos, (Vec2{420, 216})); // a boss room gives no reward
+    EXPECT_FALSE(game.room->cleared);  // it is left through the offer, not its door
 }
 
 TEST(AfterBoss, OffersThreeDifferentUpgrades) {
@@ -598,11 +614,10 @@ TEST(AfterBoss, OffersThreeDifferentUpgrades) {
 TEST(AfterBoss, TheLastBossWinsWithoutAnOffer) {
     Game game = in_play();
     game.enter_room(29);
-    game.enemies.clear();
-    game.boss_timer = 0.03f;
-    game.update(NOTHING, 0.02f);
+    kill_all(game);
+    game.update(NOTHING, 0.05f);
     EXPECT_EQ(game.scene, Scene::Play);
-    game.update(NOTHING, 0.02f);
+    for (int frame = 0; frame < 30; frame++) game.update(NOTHING, 0.05f);
     EXPECT_EQ(game.scene, Scene::Results);
     EXPECT_TRUE(game.won);
     EXPECT_TRUE(game.offer.empty());
