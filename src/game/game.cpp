@@ -13,19 +13,6 @@ namespace {
 // 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出
 constexpr uint64_t TITLE_ROWS = 5;
 
-// Lobby hall: the portal room's walls on every border cell.
-Room lobby_room() {
-    Room room;
-    for (int y = 0; y < Room::ROWS; y++)
-        for (int x = 0; x < Room::COLS; x++)
-            room.grid[y * Room::COLS + x] = (x == 0 || y == 0 || x == Room::COLS - 1 || y == Room::ROWS - 1) ? 1 : 0;
-    room.index = 0;
-    room.cleared = true;
-    room.door_open = false;
-    room.kind = RoomKind::Lobby;
-    return room;
-}
-
 } // namespace
 
 float Transition::k() const {
@@ -218,7 +205,8 @@ void Game::update_gallery(const ControlFrame& controls) {
 void Game::enter_lobby() {
     scene = Scene::Lobby;
     panel = Panel::None;
-    room = lobby_room();
+    room = Room::walled(); // the hall: no obstacles and no door
+    room->cleared = true;
     // swings, hazards and beams are left to run out on their own
     enemies.clear();
     bullets.clear();
