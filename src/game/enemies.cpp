@@ -18,9 +18,15 @@ constexpr ShotDef SHAMAN_SHOT{.radius = 4, .damage = 1, .speed = 190, .life = 3.
 // Where an enemy stuck in a wall heads when no free tile lies within five tiles.
 constexpr Vec2 ROOM_CENTRE{300, 216};
 
+// The record with this uid, looked for first where it was; null once it has been killed.
+Enemy* refind(Game& game, std::size_t at, uint32_t uid) {
+    if (at < game.enemies.size() && game.enemies[at].uid == uid) return &game.enemies[at];
+    return game.find_enemy(uid);
+}
+
 // Back into the list over the record with the same uid; gone if it was killed meanwhile.
-void store(Game& game, const Enemy& enemy) {
-    if (Enemy* slot = game.find_enemy(enemy.uid)) *slot = enemy;
+void store(Game& game, std::size_t at, const Enemy& enemy) {
+    if (Enemy* slot = refind(game, at, enemy.uid)) *slot = enemy;
 }
 
 // The working copy's own timers: hit flash, slow, no-clip and mark run down; the animation clock runs on.
@@ -50,16 +56,16 @@ void Game::update_enemies(float dt) {
             enemy.burn_time -= dt;
             enemy.hp -= dt * enemy.burn_dps;
             if (enemy.hp <= 0) {
-                store(*this, enemy);
+                store(*this, i, enemy);
                 kill_uid(enemy.uid);
                 continue;
             }
         }
 
         if (enemy.boss) {
-            store(*this, enemy);
+            store(*this, i, enemy);
             update_boss(enemy, dt);
-            store(*this, enemy);
+            store(*this, i, enemy);
         } else {
             // a wall it stands in pushes it out first; not while it is walking through walls on purpose
             if (enemy.noclip_time <= 0 && !free_at(enemy.x, enemy.y, enemy.r)) {
@@ -107,7 +113,7 @@ void Game::update_enemies(float dt) {
                     // the blast may kill enemies already updated this frame; the walk resumes after the survivors
                     std::vector<uint32_t> updated;
                     for (std::size_t j = 0; j < i; j++) updated.push_back(enemies[j].uid);
-                    store(*this, enemy);
+                    store(*this, i, enemy);
                     explode_at(enemy.x, enemy.y, 62, 12, 0xd8ff7a);
                     hurt_player(2);
                     kill_uid(enemy.uid);
@@ -155,11 +161,11 @@ void Game::update_enemies(float dt) {
                     enemy.noclip_time = 0.6f;
                 }
             }
-            store(*this, enemy);
+            store(*this, i, enemy);
         }
 
         // contact; the player's invulnerability decides how often it hurts
-        const Enemy* now = find_enemy(enemy.uid);
+        const Enemy* now = refind(*this, i, enemy.uid);
         if (now && !now->dead && player && distance(player->pos, {now->x, now->y}) < now->r + player->radius)
             hurt_player(now->damage);
         i += 1;
