@@ -63,6 +63,7 @@ void Game::update_enemies(float dt) {
         }
 
         if (enemy.boss) {
+            // the list holds this frame's timers while the boss acts on its copy
             store(*this, i, enemy);
             update_boss(enemy, dt);
             store(*this, i, enemy);
