@@ -211,11 +211,7 @@ void Game::update_results(const ControlFrame& controls, float dt) {
 
 // The guns laid out five to a row.
 void Game::update_gallery(const ControlFrame& controls) {
-    constexpr uint64_t n = data::GUNS.size();
-    if (controls.left) gallery_cursor = (gallery_cursor + n - 1) % n;
-    if (controls.right) gallery_cursor = (gallery_cursor + 1) % n;
-    if (controls.up) gallery_cursor = (gallery_cursor + n - 5) % n;
-    if (controls.down) gallery_cursor = (gallery_cursor + 5) % n;
+    gallery_cursor = walk_grid(gallery_cursor, data::GUNS.size(), 5, controls);
     if (controls.a || controls.b || controls.start) panel = Panel::None;
 }
 
