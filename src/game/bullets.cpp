@@ -34,16 +34,15 @@ void Game::update_bullets(float dt) {
     const Vec2 barrier_centre = player->pos + across * 16;
 
     // Bullets are addressed by index and looked up again after every call
-    // out; a removal lets the next bullet slide into place i.
-    for (std::size_t i = 0; i < bullets.size();) {
-        const auto remove = [&] { bullets.erase(bullets.begin() + static_cast<std::ptrdiff_t>(i)); };
+    // out. A removed round is left with no life and the list is closed up
+    // once after the pass, keeping the order: erasing each on the spot made
+    // a crowded frame quadratic.
+    for (std::size_t i = 0; i < bullets.size(); ++i) {
+        const auto remove = [&] { bullets[i].life = 0; };
         Bullet* b = &bullets[i];
 
         b->life -= dt;
-        if (b->life <= 0) {
-            remove();
-            continue;
-        }
+        if (b->life <= 0) continue;
         b->age += dt;
 
         if (b->kind == data::WeaponKind::Homing) {
@@ -99,7 +98,6 @@ void Game::update_bullets(float dt) {
                 remove();
                 continue;
             }
-            ++i;
             continue;
         }
 
@@ -125,10 +123,7 @@ void Game::update_bullets(float dt) {
                 break;
             }
         }
-        if (!target) {
-            ++i;
-            continue;
-        }
+        if (!target) continue;
         const uint32_t uid = target->uid;
         if (b->kind == data::WeaponKind::Explosive) {
             explode_at(b->pos.x, b->pos.y, blast, b->damage, b->colour);
@@ -163,9 +158,9 @@ void Game::update_bullets(float dt) {
         if (b->pierce > 0) {
             b->pierce--;
             b->hits.push_back(uid);
-            ++i;
         } else {
             remove();
         }
     }
+    std::erase_if(bullets, [](const Bullet& bullet) { return bullet.life <= 0; });
 }
