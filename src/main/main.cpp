@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* VERSION = "0.2.4-dev.45";
 constexpr uint64_t BASE_SEED = 0x5A17C0DE;
 constexpr ::Color CLEAR = {8, 6, 14, 255};
 // a stall never moves the simulation more than this at once
@@ -37,7 +36,7 @@ std::optional<std::string> env_text(const char* name) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("cindervault %s\n", VERSION);
+        std::printf("cindervault %s\n", CV_VERSION); // set by the build
         return 0;
     }
 

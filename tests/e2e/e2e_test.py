@@ -12,6 +12,7 @@ import unittest
 import png
 
 BINARY = os.environ["CV_BINARY"]
+VERSION = os.environ["CV_VERSION"]  # the build's version text
 CLEAR = (8, 6, 14)
 RUN_LIMIT = 60  # s; a capture run takes a fraction of that
 
@@ -64,7 +65,7 @@ class Program(unittest.TestCase):
     def test_version_needs_no_display(self):
         result = self.run_game(["--version"])
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(result.stdout, b"cindervault 0.2.4-dev.45\n")
+        self.assertEqual(result.stdout, f"cindervault {VERSION}\n".encode())
 
     def test_missing_display_is_one_message_and_status_1(self):
         for args in ([], ["play", "--version"]):  # a second --version is ignored

@@ -1,16 +1,14 @@
 // Text specimen: `cv_specimen OUT.png` opens a hidden window, draws every
 // glyph of the built-in font at the sizes the screens use, then mixed lines
 // on guides that show the vertical centring, and writes the picture. Run it
-// under Xvfb (tools/specimen/make_specimen.sh).
+// under Xvfb (tools/picture.sh).
+#include "picture.hpp"
+
 #include "cjk/font.hpp"
 #include "gfx/gfx.hpp"
 #include "render/text.hpp"
 
-#include <raylib.h>
-#include <rlgl.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,7 +17,6 @@ namespace {
 constexpr int WIDTH = 1280;                   // picture width, pixels
 constexpr int HEIGHT = 2000;                  // drawing area; the picture is cropped to what was drawn
 constexpr float MARGIN = 12;                  // left and top margin, pixels
-constexpr gfx::Color BACKGROUND{24, 22, 30, 255};
 constexpr gfx::Color INK{236, 228, 204, 255};
 constexpr gfx::Color LABEL{150, 160, 190, 255};
 constexpr gfx::Color GUIDE{90, 70, 70, 255};
@@ -91,31 +88,13 @@ float mixed(float y) {
 
 int main(int argc, char** argv) {
     const char* out = argc > 1 ? argv[1] : "specimen.png";
-    SetTraceLogLevel(LOG_WARNING);
-    SetConfigFlags(FLAG_WINDOW_HIDDEN);
-    InitWindow(WIDTH, HEIGHT, "cindervault text specimen");
-    if (!IsWindowReady()) {
-        std::fprintf(stderr, "cv_specimen: the display could not be opened\n");
-        return 1;
-    }
-    BeginDrawing();
-    ClearBackground({BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a});
-    const std::vector<std::string> all = characters();
-    float y = MARGIN;
-    title(std::to_string(all.size()) + " glyphs of the built-in font", y);
-    y += 30;
-    for (uint32_t size : SIZES) y = glyphs(all, size, y);
-    y = mixed(y + 10);
-    rlDrawRenderBatchActive();
-    Image picture = LoadImageFromScreen();
-    ImageCrop(&picture, {0, 0, float(picture.width), std::min(float(picture.height), y + MARGIN)});
-    const bool written = ExportImage(picture, out);
-    UnloadImage(picture);
-    EndDrawing();
-    CloseWindow();
-    if (!written) {
-        std::fprintf(stderr, "cv_specimen: could not write %s\n", out);
-        return 1;
-    }
-    return 0;
+    return picture::make("cv_specimen", WIDTH, HEIGHT, out, [] {
+        const std::vector<std::string> all = characters();
+        float y = MARGIN;
+        title(std::to_string(all.size()) + " glyphs of the built-in font", y);
+        y += 30;
+        for (uint32_t size : SIZES) y = glyphs(all, size, y);
+        y = mixed(y + 10);
+        return y + MARGIN;
+    });
 }
