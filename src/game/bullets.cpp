@@ -91,12 +91,9 @@ void Game::update_bullets(float dt) {
                 std::abs(across.x * d.x + across.y * d.y) < b->radius + 7) {
                 burst(b->pos.x, b->pos.y, 70, 0xff8a3d, 4);
                 remove();
-                continue;
-            }
-            if (distance(b->pos, player->pos) < player->radius + b->radius) {
+            } else if (distance(b->pos, player->pos) < player->radius + b->radius) {
                 hurt_player(b->damage);
                 remove();
-                continue;
             }
             continue;
         }
