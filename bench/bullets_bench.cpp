@@ -22,13 +22,9 @@ constexpr std::array<data::WeaponKind, 8> KINDS = {
 
 Game fight(uint32_t crowd) {
     Game game = Game::with_meta(0x5A17C0DE, Meta{}, false);
+    game.enter_lobby(); // its walled room, fought in without the dummy
     game.scene = Scene::Play;
-    Room room;
-    for (int row = 0; row < Room::ROWS; row++)
-        for (int column = 0; column < Room::COLS; column++)
-            room.grid[row * Room::COLS + column] =
-                row == 0 || column == 0 || row == Room::ROWS - 1 || column == Room::COLS - 1;
-    game.room = room;
+    game.dummy.reset();
     game.player = Player::create(data::HEROES[0], 0);
     game.player->pos = {300, 216};
 
