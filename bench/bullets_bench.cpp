@@ -2,7 +2,7 @@
 // rounds of every kind, friendly and hostile, among 14 enemies in a walled
 // room, and the same fight with four and sixteen times the crowd. Every
 // iteration starts from the same untouched fight.
-#include "game/game.hpp"
+#include "game/hero_arena.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -21,12 +21,7 @@ constexpr std::array<data::WeaponKind, 8> KINDS = {
 };
 
 Game fight(uint32_t crowd) {
-    Game game = Game::with_meta(0x5A17C0DE, Meta{}, false);
-    game.enter_lobby(); // its walled room, fought in without the dummy
-    game.scene = Scene::Play;
-    game.dummy.reset();
-    game.player = Player::create(data::HEROES[0], 0);
-    game.player->pos = {300, 216};
+    Game game = arena::with_hero(arena::KNIGHT);
 
     Rng& rng = game.rng;
     const std::array<const char*, 4> foes = {"goblin", "skeleton", "golem", "wisp"};
