@@ -7,12 +7,13 @@
 #include <cassert>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <string>
 #include <string_view>
 
 namespace {
 
-constexpr float TAU = 6.2831855f; // 2 pi in single precision
+constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
 
 // The attack sets, by the dungeon's boss_kind.
 constexpr uint32_t STONE = 0;
@@ -120,7 +121,7 @@ void summon(Game& game, const Enemy& boss, std::string_view id, float radius, st
     for (const float offset : offsets) {
         const auto living = std::count_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return !e.dead; });
         if (static_cast<std::size_t>(living) > SUMMON_LIMIT) continue;
-        const Vec2 at = position(boss) + from_angle(TAU * game.rng.rand() + offset) * radius;
+        const Vec2 at = position(boss) + from_angle(TWO_PI * game.rng.rand() + offset) * radius;
         game.spawn_enemy(id, at.x, at.y);
     }
 }
@@ -153,7 +154,7 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
     case key(LAVA, 1): {
         game.spawn_hazard(HazardKind::Lava, player.x, player.y, 56, 6, 1);
         for (int pool = 0; pool < 2; pool++) {
-            const Vec2 at = player + from_angle(TAU * game.rng.rand()) * 90;
+            const Vec2 at = player + from_angle(TWO_PI * game.rng.rand()) * 90;
             game.spawn_hazard(HazardKind::Lava, at.x, at.y, 56, 6, 1);
         }
         break;
@@ -229,7 +230,7 @@ void fire_volley(Game& game, const Enemy& boss, const AttackDef& def, float angl
             game.fire_hostile(from, angle + (static_cast<float>(k) - static_cast<float>(n) / 2) * def.spacing, shot);
     } else {
         for (uint32_t k = 0; k < n; k++)
-            game.fire_hostile(from, TAU * static_cast<float>(k) / static_cast<float>(n) + def.spacing, shot);
+            game.fire_hostile(from, TWO_PI * static_cast<float>(k) / static_cast<float>(n) + def.spacing, shot);
     }
 }
 
@@ -285,7 +286,7 @@ void Game::update_boss(Enemy& boss, float dt) {
         if (26 * dt > u1) {
             const float u2 = rng.rand();
             const float u3 = rng.rand();
-            add_part(Part{.pos = position(boss) + from_angle(TAU * u2) * (34 + 12 * u3), .vel = {0, -20}, .life = 0.35f,
+            add_part(Part{.pos = position(boss) + from_angle(TWO_PI * u2) * (34 + 12 * u3), .vel = {0, -20}, .life = 0.35f,
                           .colour = boss.accent, .size = 2});
         }
     }
