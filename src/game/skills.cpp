@@ -74,11 +74,13 @@ void Game::use_skill() {
     case 8: { // shade: a blink that walks up to 150 px in twelve steps, each axis stopped by walls
         const Vec2 start = p.pos;
         const float r = p.radius;
+        // each step goes on from where the last one stopped: aiming every step at its point on the
+        // straight line would carry the blink across a wall once that point lay beyond it
+        const Vec2 step = p.aim * (150.0f / 12);
         Vec2 at = start;
         for (int i = 1; i <= 12; i++) {
-            const Vec2 goal = start + p.aim * (150 * static_cast<float>(i) / 12);
-            if (free_at(goal.x, at.y, r)) at.x = goal.x;
-            if (free_at(at.x, goal.y, r)) at.y = goal.y;
+            if (free_at(at.x + step.x, at.y, r)) at.x += step.x;
+            if (free_at(at.x, at.y + step.y, r)) at.y += step.y;
             at.x = std::clamp(at.x, r + 4, 600 - r - 4);
             at.y = std::clamp(at.y, r + 4, 432 - r - 4);
         }
