@@ -104,9 +104,12 @@ bool Game::use_ultimate() {
             const uint32_t uid = target->uid;
             const Vec2 from = p.pos;
             const Vec2 centre{target->x, target->y};
-            const Vec2 landing = centre - normalised(centre - from) * 26;
-            p.pos = {std::clamp(landing.x, p.radius + 4, 600 - p.radius - 4),
-                     std::clamp(landing.y, p.radius + 4, 432 - p.radius - 4)};
+            const Vec2 beside = centre - normalised(centre - from) * 26;
+            const Vec2 landing{std::clamp(beside.x, p.radius + 4, 600 - p.radius - 4),
+                               std::clamp(beside.y, p.radius + 4, 432 - p.radius - 4)};
+            // with a wall beside the target the hero strikes from where it stands: a hero
+            // set down inside a wall could never walk out of it again
+            if (free_at(landing.x, landing.y, p.radius)) p.pos = landing;
             burst(from.x, from.y, 160, 0xc86bff, 14);
             for (int strike = 0; strike < 6; strike++) damage_uid(uid, false, false, p.power * 30, 0);
         }

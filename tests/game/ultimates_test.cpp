@@ -209,6 +209,18 @@ TEST(AssassinUltimate, JumpsToTheWeakestAndPrefersOrdinaryEnemiesToBosses) {
     }
 }
 
+TEST(AssassinUltimate, StrikesFromWhereItStandsWhenAWallIsBesideTheTarget) {
+    Arena arena("assassin");
+    arena.wall(15, 8); // 360..384 x 192..240: the spot 26 px short of the target
+    arena.wall(15, 9);
+    const uint32_t target = arena.enemy_at(400, 216);
+    arena.game.find_enemy(target)->r = 10;
+    arena.charge();
+    ASSERT_TRUE(arena.game.use_ultimate());
+    EXPECT_EQ(arena.hero().pos, (Vec2{300, 216}));
+    EXPECT_FLOAT_EQ(arena.game.find_enemy(target)->hp, 10000 - 6 * 30);
+}
+
 TEST(AssassinUltimate, ThrowsEightBladesWithNoEnemyAbout) {
     Arena arena("assassin");
     arena.charge();
