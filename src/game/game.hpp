@@ -149,6 +149,7 @@ struct Game {
     // player.cpp: the hero on the field
     void update_player(const ControlFrame& controls, float dt);
     void hurt_player(float amount);
+    static float reload_time(const Player& shooter); // s a gun takes to reload
 
     // weapons.cpp: carried guns, the firing interval and shooting
     bool add_weapon(uint64_t gun, bool silent);

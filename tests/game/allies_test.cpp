@@ -1,6 +1,6 @@
 // Allies: lifetime, the turret's clamp, the followers' sway, target choice
 // and the timing and strength of their shots.
-#include "hero_arena.hpp"
+#include "game/power_arena.hpp"
 
 #include <gtest/gtest.h>
 

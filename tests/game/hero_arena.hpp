@@ -1,48 +1,62 @@
-// A hero of choice standing in the middle of an empty walled fight room, in
-// play, with saving off: the stage the skill, ultimate and ally tests share.
+// A hero alone in a walled room in the middle of a run: the starting point of
+// the player and weapon tests and of the player benchmark. Saving is off.
 #pragma once
 
 #include "game/game.hpp"
 
-#include <gtest/gtest.h>
+#include <cstdint>
+#include <initializer_list>
 
-#include <string_view>
+namespace arena {
 
-struct Arena {
-    Game game = Game::with_meta(0x5A17C0DE, Meta{}, false);
+inline constexpr uint64_t SEED = 0x5A17C0DE;
 
-    explicit Arena(std::string_view hero_id) {
-        for (const data::HeroDef& row : data::HEROES)
-            if (row.id == hero_id) game.hero_def = row;
-        EXPECT_EQ(game.hero_def.id, hero_id);
-        game.hero_index = game.hero_def.number;
-        Room room;
-        for (int y = 0; y < Room::ROWS; y++)
-            for (int x = 0; x < Room::COLS; x++)
-                room.grid[y * Room::COLS + x] = (x == 0 || y == 0 || x == Room::COLS - 1 || y == Room::ROWS - 1) ? 1 : 0;
-        room.kind = RoomKind::Fight;
-        game.room = room;
-        game.scene = Scene::Play;
-        game.player = Player::create(game.hero_def, 0);
-        hero().pos = {300, 216};
-        hero().invuln = 0;
+// Hero numbers of HEROES.
+inline constexpr uint64_t KNIGHT = 0, BERSERKER = 3, CLERIC = 6, SHADE = 8, GUARD = 9;
+
+// Gun ids of GUNS.
+inline constexpr uint64_t PISTOL = 0, TWIN_BARREL = 1, LASER = 2, SMG = 3, GRENADE = 5, RICOCHET = 9,
+                          PELLET_STORM = 10, CHARGE_CANNON = 11, HOMING = 12, DOOM = 14;
+
+// 25 x 18 tiles with walls on the border only.
+inline Room walled_room() {
+    Room room;
+    for (int y = 0; y < Room::ROWS; y++)
+        for (int x = 0; x < Room::COLS; x++)
+            room.grid[y * Room::COLS + x] = (x == 0 || y == 0 || x == Room::COLS - 1 || y == Room::ROWS - 1) ? 1 : 0;
+    room.index = 1;
+    room.kind = RoomKind::Fight;
+    return room;
+}
+
+inline void set_wall(Game& game, int column, int row) { game.room->grid[row * Room::COLS + column] = 1; }
+
+// The hero at (x, y) of a walled room in play, its spawn protection gone.
+inline Game with_hero(uint64_t hero, float x = 300, float y = 216) {
+    Game game = Game::with_meta(SEED, Meta{}, false);
+    game.scene = Scene::Play;
+    game.room = walled_room();
+    game.player = Player::create(data::HEROES[hero], 0);
+    game.player->pos = {x, y};
+    game.player->invuln = 0;
+    return game;
+}
+
+// The hero with these guns, the first one in hand and every magazine full.
+inline Game with_guns(uint64_t hero, std::initializer_list<uint64_t> guns) {
+    Game game = with_hero(hero);
+    for (const uint64_t gun : guns) {
+        game.player->weapons.push_back(gun);
+        game.player->ammo[gun] = game.player->full_magazine(gun);
     }
+    game.player->slot = 0;
+    return game;
+}
 
-    Player& hero() { return *game.player; }
+// A boss record made by hand: the first catalogue row with the boss flag.
+inline void add_boss(Game& game, float x, float y) {
+    game.spawn_enemy("golem", x, y);
+    game.enemies.back().boss = true;
+}
 
-    // A golem with hit points to spare, so it survives whatever is tested; its uid.
-    uint32_t enemy_at(float x, float y, float hp = 10000) {
-        game.spawn_enemy("golem", x, y);
-        Enemy& enemy = game.enemies.back();
-        enemy.hp = enemy.max_hp = hp;
-        return enemy.uid;
-    }
-
-    void wall(int column, int row) { game.room->grid[row * Room::COLS + column] = 1; }
-
-    // Full charge, no cool-down: the ultimate is ready.
-    void charge() {
-        hero().ult_charge = 100;
-        hero().ult_cd = 0;
-    }
-};
+} // namespace arena
