@@ -6,13 +6,6 @@
 #include <cmath>
 
 namespace art {
-namespace {
-
-gfx::Color rgb(uint32_t colour, uint8_t alpha) {
-    return {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), alpha};
-}
-
-} // namespace
 
 void blit(const Sprite& sprite, float facing, float dy, bool flash, float x, float y, float scale) {
     const float p = std::round(std::max(scale, 1.0f));
@@ -27,11 +20,11 @@ void blit(const Sprite& sprite, float facing, float dy, bool flash, float x, flo
                            colour);
     };
 
-    const gfx::Color edge = flash ? rgb(0xFFFFFF, 255) : rgb(sprite.outline, 255);
+    const gfx::Color edge = flash ? gfx::rgb(0xFFFFFF, 255) : gfx::rgb(sprite.outline, 255);
     for (const Seg& seg : sprite.segs) run(seg.x, seg.y, seg.len, edge);
     if (flash) return;
     // After the outline, so translucent cells mix with it rather than the floor.
-    for (const Cell& cell : sprite.cells) run(cell.x, cell.y, cell.len, rgb(cell.colour, cell.alpha));
+    for (const Cell& cell : sprite.cells) run(cell.x, cell.y, cell.len, gfx::rgb(cell.colour, cell.alpha));
 }
 
 } // namespace art

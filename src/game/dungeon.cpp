@@ -1,20 +1,197 @@
 // The floor plan, rooms, their doors and the end of a boss room.
 #include "game/game.hpp"
 
-// Empty until these rules are built; construction already calls it in its place.
-void Game::build_order() {}
+#include "data/enemies.hpp"
+#include "data/upgrades.hpp"
 
-// Empty until these rules are built.
-void Game::enter_room(uint64_t) {}
+#include <cmath>
+#include <string>
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::check_clear() {}
+namespace {
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::check_door() {}
+constexpr float TAU = 6.2831855f;
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::after_boss() {}
+// Every dungeon runs the same five rooms.
+constexpr RoomKind DUNGEON_ROOMS[] = {RoomKind::Fight, RoomKind::Fight, RoomKind::Elite, RoomKind::Supply, RoomKind::Boss};
 
-// Empty until these rules are built.
-std::string Game::rules_room_name() const { return {}; }
+// The entry point by the left wall, where every room starts the hero.
+constexpr Vec2 ENTRY{38.4f, 216};
+
+// "{dungeon}-{room}  {name}", both numbers counted from 1.
+std::string room_title(const RoomInfo& info) {
+    return std::to_string(info.dungeon + 1) + "-" + std::to_string(info.index + 1) + "  " +
+           std::string(data::biome(info.dungeon).name);
+}
+
+// The biome's boss, built by hand: it is no catalogue row and its hit points never scale.
+Enemy make_boss(const data::Biome& biome, uint32_t uid) {
+    Enemy boss;
+    boss.def = {.id = "boss", .name = biome.boss_name, .hp = biome.boss_hp, .radius = 30, .speed = 74, .damage = 5,
+                .colour = biome.boss_colour, .armor = 0, .kind = data::EnemyKind::Boss};
+    boss.uid = uid;
+    // the float just above 432, where the boss has always stood
+    boss.x = std::nextafter(432.0f, 500.0f);
+    boss.y = 216;
+    boss.r = 30;
+    boss.hp = boss.max_hp = biome.boss_hp;
+    boss.speed = 74;
+    boss.damage = 5;
+    boss.colour = biome.boss_colour;
+    boss.accent = biome.boss_accent;
+    boss.armor = 0;
+    boss.anim_time = 0;
+    boss.cooldown = 1.2f;
+    boss.best_dist = 999;
+    boss.phase = 1;
+    boss.kind = data::EnemyKind::Boss;
+    boss.boss = true;
+    return boss;
+}
+
+} // namespace
+
+void Game::build_order() {
+    rooms.clear();
+    for (uint64_t d = 0; d < data::BIOMES.size(); d++)
+        for (uint64_t i = 0; i < std::size(DUNGEON_ROOMS); i++)
+            rooms.push_back({.dungeon = d, .index = i, .kind = DUNGEON_ROOMS[i]});
+}
+
+void Game::enter_room(uint64_t s) {
+    stage = s;
+    // past the plan only the stage is kept; the old room stays loaded
+    if (s >= rooms.size()) return;
+    const RoomInfo info = rooms[s];
+    dungeon = info.dungeon;
+    floor_room = info.index;
+    // the room's own seed: the same room comes out the same whatever happened before it
+    rng.state = (static_cast<uint32_t>(s) * 7919u + static_cast<uint32_t>(info.dungeon) * 131u +
+                 static_cast<uint32_t>(seed)) | 1u;
+
+    Room next = Room::walled();
+    if (info.kind == RoomKind::Fight || info.kind == RoomKind::Elite) {
+        const int spread = info.kind == RoomKind::Fight ? 3 : 2;
+        const int segments = static_cast<int>(std::floor(rng.rand() * static_cast<float>(spread))) + 2;
+        for (int i = 0; i < segments; i++) {
+            // all four draws are made even for a segment the limits drop
+            const int dx = static_cast<int>(std::floor(rng.rand() * 16));
+            const int dy = static_cast<int>(std::floor(rng.rand() * 13));
+            const int length = static_cast<int>(std::floor(rng.rand() * 3)) + 1;
+            const bool horizontal = rng.rand() >= 0.3f;
+            next.lay_wall(4 + dx, 2 + dy, length, horizontal);
+        }
+    }
+    next.index = s;
+    next.cleared = false;
+    next.door_open = false;
+    next.kind = info.kind;
+    room = next;
+
+    // swings, hazards and beams are left to run out on their own
+    enemies.clear();
+    bullets.clear();
+    pickups.clear();
+    parts.clear();
+    texts.clear();
+    allies.clear();
+    pedestals.clear();
+    rooms_entered++;
+    dummy.reset();
+    near_station.reset();
+    boss_timer = 0;
+
+    if (player) {
+        player->pos = ENTRY;
+        player->invuln = 1.4f; // spawn protection at the door
+        player->dash_time = 0;
+    }
+
+    const data::Biome& biome = data::biome(info.dungeon);
+    switch (info.kind) {
+    case RoomKind::Lobby: break;
+    case RoomKind::Fight: {
+        const Vec2 from = player ? player->pos : ENTRY;
+        const uint64_t count = static_cast<uint64_t>(std::floor(rng.rand() * 2)) + s / 5 + 5;
+        for (uint64_t i = 0; i < count; i++) {
+            const std::string_view id = biome.enemies[rng.rand_index(biome.enemies.size())];
+            spawn_far(id, from.x, from.y, 150);
+        }
+        show_banner(room_title(info), 1.2f);
+        break;
+    }
+    case RoomKind::Elite: {
+        // a ring of golems round the right of the room, a wider ring of archers about them
+        const uint64_t golems = info.dungeon / 2 + 2;
+        for (uint64_t j = 0; j < golems; j++) {
+            const float a = static_cast<float>(j) * TAU / static_cast<float>(golems);
+            spawn_enemy("golem", std::nextafter(396.0f, 500.0f) + 70 * std::cos(a), 216 + 70 * std::sin(a));
+        }
+        const uint64_t skeletons = info.dungeon + 6;
+        for (uint64_t j = 0; j < skeletons; j++) {
+            const float a = static_cast<float>(j) * TAU / static_cast<float>(skeletons);
+            spawn_enemy("skeleton", 360 + 110 * std::cos(a), 216 + 92 * std::sin(a));
+        }
+        show_banner("精英房  " + std::string(biome.name), 1.4f);
+        break;
+    }
+    case RoomKind::Supply:
+        show_banner("补给室  " + std::string(biome.name), 1.4f);
+        room->cleared = true;
+        room->open_door();
+        stock_shop();
+        break;
+    case RoomKind::Boss: {
+        enemies.push_back(make_boss(biome, next_uid++));
+        const std::string_view minion = info.dungeon <= 2 ? "skeleton" : "wisp";
+        for (uint64_t i = 0; i < 2 * info.dungeon + 4; i++) spawn_far(minion, 300, 216, 120);
+        show_banner("首领  " + std::to_string(info.dungeon + 1) + "  " + std::string(biome.boss_name), 2.2f);
+        break;
+    }
+    }
+
+    // every room entry is a save point
+    save_run();
+}
+
+void Game::check_clear() {
+    if (!room || room->cleared || room->kind == RoomKind::Lobby || room->kind == RoomKind::Supply) return;
+    // a boss room waits for the delay after the kill, which leads to the offer instead
+    if (!enemies.empty() || boss_timer > 0) return;
+    room->cleared = true;
+    room->open_door();
+    show_banner("房间清空，右侧开门", 1.3f);
+    if (room->kind == RoomKind::Boss) return;
+    Pickup reward{.pos = {420, 216}};
+    if (rng.rand() >= 0.5f) {
+        reward.kind = PickupKind::Coin;
+        reward.amount = 2;
+    } else {
+        reward.kind = PickupKind::Heart;
+    }
+    pickups.push_back(reward);
+}
+
+void Game::check_door() {
+    if (!room || !room->door_open || !player) return;
+    // the exit band at the gap (its tiles span y 120 to 192); the top bound is the float just above 206.4
+    const Vec2 at = player->pos;
+    if (!(at.x > 578.4f && at.y > 129.6f && at.y < 206.40001f)) return;
+    if (stage + 1 < rooms.size()) enter_room(stage + 1);
+    else finish(true);
+}
+
+void Game::after_boss() {
+    if (stage + 1 >= rooms.size()) {
+        finish(true); // the last crown has fallen
+        return;
+    }
+    offer.clear();
+    for (const Upgrade& upgrade : rng.draw_distinct<3>(data::UPGRADES)) offer.push_back(upgrade);
+    offer_row = 0;
+    panel = Panel::Offer;
+}
+
+std::string Game::rules_room_name() const {
+    if (stage + 1 >= rooms.size()) return "第六座王冠";
+    return room_title(rooms[stage]);
+}

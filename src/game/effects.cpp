@@ -1,17 +1,84 @@
 // Particles, sparks and explosions, floating texts, the screen shake and the banner timer.
 #include "game/game.hpp"
 
-// Empty until these rules are built.
-void Game::add_part(const Part&) {}
+#include "data/impacts.hpp"
 
-// Empty until these rules are built.
-void Game::burst(float, float, float, uint32_t, uint32_t) {}
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
-// Empty until these rules are built.
-void Game::impact(float, float, uint64_t) {}
+namespace {
 
-// Empty until these rules are built.
-void Game::explode_at(float, float, float, float, uint32_t) {}
+constexpr std::size_t MAX_PARTS = 360;
+constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::update_fx(float) {}
+// Particles a request for `count` makes at this "particles" setting: 低, 中, 高 (and anything above).
+uint32_t scaled_count(uint64_t density, uint32_t count) {
+    const float factor = density == 0 ? 0.4f : density == 1 ? 1.0f : 1.8f;
+    return std::max(static_cast<uint32_t>(std::trunc(factor * static_cast<float>(count))), 1u);
+}
+
+} // namespace
+
+void Game::add_part(const Part& part) {
+    // at the cap each particle shifts 10 KB (about 0.1 us); the list stays a plain vector in creation order
+    if (parts.size() >= MAX_PARTS) parts.erase(parts.begin());
+    parts.push_back(part);
+}
+
+void Game::burst(float x, float y, float speed, uint32_t colour, uint32_t count) {
+    const uint32_t n = scaled_count(settings[data::setting::PARTICLES], count);
+    for (uint32_t i = 0; i < n; i++) {
+        const float angle = rng.rand() * TWO_PI;
+        const float v = speed * (0.3f + 0.7f * rng.rand());
+        const float life = 0.25f + 0.35f * rng.rand();
+        const float size = std::trunc(3 * rng.rand()) + 1;
+        add_part(Part{.pos = {x, y}, .vel = from_angle(angle) * v, .life = life, .colour = colour, .size = size});
+    }
+}
+
+void Game::impact(float x, float y, uint64_t weapon) {
+    const data::ImpactDef& row = data::impact(weapon);
+    const uint32_t n = scaled_count(settings[data::setting::PARTICLES], row.count);
+    for (uint32_t j = 0; j < n; j++) {
+        const float angle = rng.rand() * TWO_PI;
+        const float v = row.speed * (0.35f + 0.65f * rng.rand());
+        const float life = 0.2f + 0.35f * rng.rand();
+        add_part(Part{.pos = {x, y},
+                      .vel = from_angle(angle) * v,
+                      .life = life,
+                      .colour = j % 3 == 0 ? row.colour_b : row.colour_a,
+                      .size = row.size});
+    }
+    if (row.shake > 0) raise_shake(row.shake);
+}
+
+// Harms enemies only; the hero is never caught in a blast.
+void Game::explode_at(float x, float y, float radius, float damage, uint32_t colour) {
+    burst(x, y, 180, colour, 16);
+    raise_shake(6);
+    // choose every victim before the first blow: a death shifts the list
+    std::vector<uint32_t> struck;
+    for (const Enemy& enemy : enemies)
+        if (!enemy.dead && distance(Vec2{x, y}, Vec2{enemy.x, enemy.y}) < radius + enemy.r) struck.push_back(enemy.uid);
+    for (const uint32_t uid : struck) damage_uid(uid, false, false, damage, 0);
+}
+
+void Game::update_fx(float dt) {
+    for (Part& part : parts) {
+        part.pos += part.vel * dt;
+        // once a frame whatever dt is: sparks settle sooner at higher frame rates
+        part.vel = part.vel * 0.94f;
+        part.life -= dt;
+    }
+    std::erase_if(parts, [](const Part& part) { return part.life <= 0; });
+
+    for (FloatText& text : texts) {
+        text.pos.y -= 30 * dt;
+        text.life -= dt;
+    }
+    std::erase_if(texts, [](const FloatText& text) { return text.life <= 0; });
+
+    if (shake > 0) shake = std::max(shake - 22 * dt, 0.0f);
+    if (banner_timer > 0) banner_timer -= dt;
+}

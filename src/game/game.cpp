@@ -13,19 +13,6 @@ namespace {
 // 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出
 constexpr uint64_t TITLE_ROWS = 5;
 
-// Lobby hall: the portal room's walls on every border cell.
-Room lobby_room() {
-    Room room;
-    for (int y = 0; y < Room::ROWS; y++)
-        for (int x = 0; x < Room::COLS; x++)
-            room.grid[y * Room::COLS + x] = (x == 0 || y == 0 || x == Room::COLS - 1 || y == Room::ROWS - 1) ? 1 : 0;
-    room.index = 0;
-    room.cleared = true;
-    room.door_open = false;
-    room.kind = RoomKind::Lobby;
-    return room;
-}
-
 } // namespace
 
 float Transition::k() const {
@@ -211,18 +198,15 @@ void Game::update_results(const ControlFrame& controls, float dt) {
 
 // The guns laid out five to a row.
 void Game::update_gallery(const ControlFrame& controls) {
-    constexpr uint64_t n = data::GUNS.size();
-    if (controls.left) gallery_cursor = (gallery_cursor + n - 1) % n;
-    if (controls.right) gallery_cursor = (gallery_cursor + 1) % n;
-    if (controls.up) gallery_cursor = (gallery_cursor + n - 5) % n;
-    if (controls.down) gallery_cursor = (gallery_cursor + 5) % n;
+    gallery_cursor = walk_grid(gallery_cursor, data::GUNS.size(), 5, controls);
     if (controls.a || controls.b || controls.start) panel = Panel::None;
 }
 
 void Game::enter_lobby() {
     scene = Scene::Lobby;
     panel = Panel::None;
-    room = lobby_room();
+    room = Room::walled(); // the hall: no obstacles and no door
+    room->cleared = true;
     // swings, hazards and beams are left to run out on their own
     enemies.clear();
     bullets.clear();

@@ -179,7 +179,8 @@ struct Game {
 
     // damage.cpp: damage, knock-back, death and drops
     void damage_uid(uint32_t uid, bool knock, bool crit, float amount, float knock_dist);
-    void try_move_uid(uint32_t uid, float dist);
+    void try_move_uid(uint32_t uid, float dist);           // away from the hero
+    void push_away(uint32_t uid, Vec2 from, float dist); // straight away from a point
     void kill_uid(uint32_t uid);
 
     // enemies.cpp: enemy behaviour

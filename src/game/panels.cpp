@@ -1,6 +1,61 @@
 // The four-tab menu and the upgrade offer after a boss.
 #include "game/game.hpp"
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::update_panel(const ControlFrame&) {}
+#include "data/settings.hpp"
 
+namespace {
+
+constexpr uint64_t OFFER_ROWS = 3;   // upgrades after_boss lays out
+constexpr uint64_t MENU_TABS = 4;    // 角色, 装备, 设置, 进度
+constexpr uint64_t SETTINGS_TAB = 2; // the only tab that takes input besides the tab keys
+// In play the settings tab ends with the row that leaves the run.
+constexpr uint64_t RETURN_ROW = data::SETTINGS.size();
+
+} // namespace
+
+void Game::update_panel(const ControlFrame& controls) {
+    if (panel == Panel::None) return;
+
+    if (panel == Panel::Offer) {
+        if (controls.left) offer_row = (offer_row + OFFER_ROWS - 1) % OFFER_ROWS;
+        if (controls.right) offer_row = (offer_row + 1) % OFFER_ROWS;
+        // there is no declining: B takes the selected upgrade as A does
+        if (!controls.a && !controls.b) return;
+        if (offer_row < offer.size()) apply_upgrade(offer[offer_row]);
+        offer.clear();
+        panel = Panel::None;
+        enter_room(stage + 1);
+        transition = Transition{.t = 0, .dur = 4.2f};
+        return;
+    }
+
+    // the menu, and any other panel routed here
+    if (controls.l1 || controls.x) menu_tab = (menu_tab + MENU_TABS - 1) % MENU_TABS;
+    if (controls.r1 || controls.y) menu_tab = (menu_tab + 1) % MENU_TABS;
+    if (menu_tab == SETTINGS_TAB) {
+        const uint64_t rows = RETURN_ROW + (scene == Scene::Play ? 1 : 0);
+        if (controls.up) menu_row = (menu_row + rows - 1) % rows;
+        if (controls.down) menu_row = (menu_row + 1) % rows;
+        if (menu_row < RETURN_ROW) {
+            const uint64_t n = data::SETTINGS[menu_row].options.size();
+            uint64_t& value = settings[menu_row];
+            if (controls.left) value = (value + n - 1) % n;
+            if (controls.right || controls.a) value = (value + 1) % n;
+        } else if (controls.a && scene == Scene::Play) {
+            if (confirm_timer > 0) {
+                // the run stays saved; only a fresh start clears it
+                confirm_timer = 0;
+                panel = Panel::None;
+                transition.reset();
+                enter_lobby();
+            } else {
+                confirm_timer = 2.5f;
+                show_banner("再按一次 A 确认返回大厅", 2.2f);
+            }
+        }
+    } else {
+        if (controls.left) menu_tab = (menu_tab + MENU_TABS - 1) % MENU_TABS;
+        if (controls.right) menu_tab = (menu_tab + 1) % MENU_TABS;
+    }
+    if (controls.b || controls.start) panel = Panel::None;
+}

@@ -1,6 +1,47 @@
-// Hearts, coins and guns lying on the floor.
+// Hearts, coins and guns lying on the floor, collected by walking over them.
 #include "game/game.hpp"
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::update_pickups(float) {}
+#include <algorithm>
 
+namespace {
+
+constexpr float PICKUP_REACH = 24; // px between centres
+
+} // namespace
+
+void Game::update_pickups(float dt) {
+    if (!player) return;
+    for (std::size_t i = 0; i < pickups.size();) {
+        Pickup& pickup = pickups[i];
+        bool collected = false;
+        if (distance(player->pos, pickup.pos) < PICKUP_REACH) {
+            switch (pickup.kind) {
+            case PickupKind::Heart:
+                // a heart waits on the floor until the hero has room for it; shield first
+                if (player->shield < player->max_shield) {
+                    player->shield += 1;
+                    collected = true;
+                } else if (player->hp < player->max_hp) {
+                    player->hp = std::min(player->hp + 1, player->max_hp);
+                    collected = true;
+                }
+                break;
+            case PickupKind::Coin:
+                run_coins += static_cast<int32_t>(std::max(pickup.amount, 1u));
+                collected = true;
+                break;
+            default:
+                add_weapon(pickup.weapon, false);
+                collected = true;
+                break;
+            }
+        }
+        if (collected) {
+            // the next pickup slides into this place and is looked at next
+            pickups.erase(pickups.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            pickups[i].age += dt;
+            i++;
+        }
+    }
+}

@@ -9,12 +9,7 @@
 Player Player::create(const data::HeroDef& hero, uint64_t skin) {
     Player player;
     player.skin = skin & 3;
-    player.hero = hero;
-    // a skin recolours whichever hero wears it; skin tone and extra stay the hero's
-    const data::SkinDef& look = data::SKINS[player.skin];
-    player.hero.palette.body = look.body;
-    player.hero.palette.dark = look.dark;
-    player.hero.palette.accent = look.accent;
+    player.hero = dressed(hero, player.skin);
     player.signature = data::GUNS.size() + hero.number % data::SIGNATURES.size();
     for (std::size_t i = 0; i < data::SIGNATURES.size(); i++)
         if (data::SIGNATURES[i].hero == hero.id) player.signature = data::GUNS.size() + i;
@@ -26,6 +21,16 @@ Player Player::create(const data::HeroDef& hero, uint64_t skin) {
     player.crit_chance = hero.crit;
     player.luck = hero.luck;
     return player;
+}
+
+// A skin recolours whichever hero wears it.
+data::HeroDef Player::dressed(const data::HeroDef& hero, uint64_t skin) {
+    data::HeroDef row = hero;
+    const data::SkinDef& look = data::SKINS[skin & 3];
+    row.palette.body = look.body;
+    row.palette.dark = look.dark;
+    row.palette.accent = look.accent;
+    return row;
 }
 
 uint64_t Player::weapon_id() const { return slot < weapons.size() ? weapons[slot] : signature; }
@@ -58,9 +63,11 @@ void Game::update_player(const ControlFrame& controls, float dt) {
             if (enemy.dead || std::ranges::find(p.dash_hits, enemy.uid) != p.dash_hits.end()) continue;
             if (distance({enemy.x, enemy.y}, p.pos) < p.radius + enemy.r + 8) struck.push_back(enemy.uid);
         }
+        // the hero is away from the Game, so the push is given from its own position
         for (const uint32_t uid : struck) {
             p.dash_hits.push_back(uid);
-            damage_uid(uid, true, false, p.power * 20 + 10, 30);
+            damage_uid(uid, false, false, p.power * 20 + 10, 0);
+            push_away(uid, p.pos, 30);
         }
     } else if (move_len > 0.01f) {
         // the stick only steers: a barely tilted stick walks at full speed

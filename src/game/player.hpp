@@ -70,6 +70,9 @@ struct Player {
     // A fresh hero of this row wearing skin (low two bits), at the room's
     // entry point with spawn protection and no guns yet.
     static Player create(const data::HeroDef& hero, uint64_t skin);
+    // The hero's row in skin's colours (low two bits): body, dark and accent
+    // from the skin, skin tone and extra the hero's own.
+    static data::HeroDef dressed(const data::HeroDef& hero, uint64_t skin);
     // The weapon id under `slot`: a carried gun, or the signature weapon past them.
     uint64_t weapon_id() const;
     // Rounds in a full magazine of this gun: max(round(mag_mult x magazine), 1).

@@ -3,6 +3,9 @@
 // always comes out the same.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct Rng {
@@ -25,4 +28,20 @@ struct Rng {
     uint64_t rand_index(uint64_t n) { return static_cast<uint64_t>(rand() * static_cast<float>(n)) % n; }
 
     bool chance(float p) { return rand() < p; }
+
+    // K different rows of a table, in the order drawn: each pick is a
+    // rand_index over the rows not yet taken, which keep their table order.
+    template <std::size_t K, typename Row, std::size_t N>
+    std::array<Row, K> draw_distinct(const std::array<Row, N>& rows) {
+        static_assert(K <= N, "cannot draw more different rows than the table has");
+        std::array<Row, N> left = rows;
+        std::array<Row, K> taken{};
+        for (std::size_t i = 0; i < K; i++) {
+            const std::size_t remaining = N - i;
+            const std::size_t at = static_cast<std::size_t>(rand_index(remaining));
+            taken[i] = left[at];
+            std::move(left.begin() + at + 1, left.begin() + remaining, left.begin() + at);
+        }
+        return taken;
+    }
 };

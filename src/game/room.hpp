@@ -30,4 +30,43 @@ struct Room {
     bool cleared = false;                    // the room's fight is over
     bool door_open = false;                  // the gap in the right wall is open
     RoomKind kind = RoomKind::Lobby;         // kind of the room
+
+    // Obstacles stop short of column 23 and row 17, so a clear lane runs
+    // along the door wall and no segment reaches the border.
+    static constexpr int LAST_OBSTACLE_COLUMN = 22;
+    static constexpr int LAST_OBSTACLE_ROW = 16;
+    // The door: rows 5, 6 and 7 of the right-hand border column.
+    static constexpr int DOOR_COLUMN = COLS - 1;
+    static constexpr int DOOR_FIRST_ROW = 5;
+    static constexpr int DOOR_ROWS = 3;
+
+    // A fresh grid: walls on every border cell, floor inside, door shut.
+    static Room walled() {
+        Room room;
+        for (int row = 0; row < ROWS; row++)
+            for (int column = 0; column < COLS; column++)
+                room.grid[row * COLS + column] = (row == 0 || row == ROWS - 1 || column == 0 || column == COLS - 1) ? 1 : 0;
+        return room;
+    }
+
+    // A wall segment of `length` cells from (column, row), along the row when
+    // horizontal, down the column otherwise. A segment on a row or column
+    // past the obstacle limits is dropped whole; cells past them are cut.
+    void lay_wall(int column, int row, int length, bool horizontal) {
+        if (horizontal) {
+            if (row > LAST_OBSTACLE_ROW) return;
+            for (int k = 0; k < length; k++)
+                if (column + k <= LAST_OBSTACLE_COLUMN) grid[row * COLS + column + k] = 1;
+        } else {
+            if (column > LAST_OBSTACLE_COLUMN) return;
+            for (int k = 0; k < length; k++)
+                if (row + k <= LAST_OBSTACLE_ROW) grid[(row + k) * COLS + column] = 1;
+        }
+    }
+
+    // Opens the gap in the right-hand wall.
+    void open_door() {
+        door_open = true;
+        for (int row = DOOR_FIRST_ROW; row < DOOR_FIRST_ROW + DOOR_ROWS; row++) grid[row * COLS + DOOR_COLUMN] = 0;
+    }
 };

@@ -1,12 +1,77 @@
 // The run kept in the progression file: save, resume, fresh start.
 #include "game/game.hpp"
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::reset_run() {}
+#include "data/weapons.hpp"
+
+#include <algorithm>
+
+// A fresh hero with the rack's two guns and every run counter back at zero.
+// The entity lists, hit-stop, a running transition, the uid counter and the
+// autosave timers carry on untouched.
+void Game::reset_run() {
+    rng.state = (static_cast<uint32_t>(hero_index) * 977u + static_cast<uint32_t>(seed)) | 1u;
+
+    Player fresh = Player::create(hero_def, skin_index);
+    for (const uint64_t rack_gun : meta.weapons) {
+        const uint64_t gun = std::min<uint64_t>(rack_gun, data::GUNS.size() - 1);
+        fresh.weapons.push_back(gun);
+        fresh.ammo[gun] = fresh.full_magazine(gun);
+    }
+    fresh.slot = 0;
+    player = std::move(fresh);
+
+    won = false;
+    lost = false;
+    banner.clear();
+    offer.clear();
+    offer_row = 0;
+    stage = 0;
+    kills = 0;
+    shots = 0;
+    hits = 0;
+    rooms_entered = 0;
+    items_bought = 0;
+    damage_dealt = 0;
+    dungeon = 0;
+    floor_room = 0;
+    banner_timer = 0;
+    run_coins = 0;
+    run_time = 0;
+    reward = 0;
+    shake = 0;
+    result_lock = 0;
+    boss_timer = 0;
+}
 
 // Empty until these rules are built; the frame already calls it in its place.
 bool Game::resume_run() { return false; }
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::save_run() {}
-
+// Copies the run into the progression record and writes the file; only a
+// hero in play has a run to keep.
+void Game::save_run() {
+    if (!player || scene != Scene::Play) return;
+    const Player& p = *player;
+    meta.run = Run{
+        .hero = hero_index,
+        .skin = skin_index,
+        .stage = stage,
+        .max_hp = p.max_hp,
+        .hp = p.hp,
+        .max_shield = p.max_shield,
+        .shield = p.shield,
+        .power = p.power,
+        .crit_chance = p.crit_chance,
+        .speed = p.speed,
+        .luck = p.luck,
+        .mag_mult = p.mag_mult,
+        .fire_mult = p.fire_mult,
+        .lifesteal = p.lifesteal,
+        .bounce_bonus = p.bounce_bonus,
+        .burn_rounds = p.burn_rounds,
+        .frost_rounds = p.frost_rounds,
+        .run_coins = run_coins,
+        .kills = kills,
+        .weapons = p.weapons,
+    };
+    if (save_enabled) Meta::save(meta);
+}

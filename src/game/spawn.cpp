@@ -25,8 +25,20 @@ void Game::spawn_enemy(std::string_view id, float x, float y) {
     enemies.push_back(enemy);
 }
 
-// Empty until these rules are built.
-void Game::spawn_far(std::string_view, float, float, float) {}
+// A free point of the room's right-hand part at least min_dist from (px, py);
+// after 120 misses the last point drawn serves as it is, wall or not (the
+// stuck escape walks such an enemy out).
+void Game::spawn_far(std::string_view id, float px, float py, float min_dist) {
+    if (!data::enemy(id)) return;
+    Vec2 at;
+    for (int attempt = 0; attempt < 120; attempt++) {
+        const float u1 = rng.rand();
+        const float u2 = rng.rand();
+        at = {204 + 348 * u1, 48 + 336 * u2};
+        if (free_at(at.x, at.y, 16) && distance(at, {px, py}) >= min_dist) break;
+    }
+    spawn_enemy(id, at.x, at.y);
+}
 
 bool Game::free_at(float x, float y, float r) const {
     if (!room) return false;

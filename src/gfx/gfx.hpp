@@ -18,6 +18,11 @@ struct Vector2 {
     bool operator==(const Vector2&) const = default;
 };
 
+// A table colour 0xRRGGBB (red in the high byte) with an alpha.
+constexpr Color rgb(uint32_t colour, uint8_t alpha = 255) {
+    return {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), alpha};
+}
+
 void DrawRectangle(int posX, int posY, int width, int height, Color color);
 void DrawRectangleLines(int posX, int posY, int width, int height, Color color);
 void DrawCircle(int centerX, int centerY, float radius, Color color);

@@ -9,7 +9,9 @@
 #include "data/heroes.hpp"
 #include "data/impacts.hpp"
 #include "data/settings.hpp"
+#include "data/shop.hpp"
 #include "data/stations.hpp"
+#include "data/upgrades.hpp"
 #include "data/weapons.hpp"
 
 namespace {
@@ -198,6 +200,37 @@ TEST(Settings, DefaultsLieWithinTheirOptions) {
     }
     EXPECT_EQ(data::SETTINGS[0].options[2], "60 帧");
     EXPECT_EQ(data::SETTINGS[1].options.size(), 4u);
+}
+
+TEST(ShopItems, KindIsTheRowAndEveryRowAsSold) {
+    struct Row { std::string_view name, desc; uint32_t price; };
+    const Row rows[] = {
+        {"医疗包", "恢复 3 点生命", 14}, {"护盾核心", "补满护盾", 12}, {"武器箱", "随机一把武器", 26},
+        {"研磨模块", "伤害 +10%", 30}, {"弹药箱", "补满弹匣", 8},
+    };
+    ASSERT_EQ(data::SHOP_ITEMS.size(), std::size(rows));
+    for (std::size_t i = 0; i < data::SHOP_ITEMS.size(); i++) {
+        const data::ShopItem& item = data::SHOP_ITEMS[i];
+        EXPECT_EQ(item.kind, i);
+        EXPECT_EQ(item.name, rows[i].name) << i;
+        EXPECT_EQ(item.desc, rows[i].desc) << i;
+        EXPECT_EQ(item.price, rows[i].price) << i;
+    }
+}
+
+TEST(Upgrades, IdIsTheRowAndTheTextsAsShown) {
+    ASSERT_EQ(data::UPGRADES.size(), 12u);
+    for (std::size_t i = 0; i < data::UPGRADES.size(); i++) {
+        EXPECT_EQ(data::UPGRADES[i].id, i);
+        EXPECT_FALSE(data::UPGRADES[i].name.empty() || data::UPGRADES[i].desc.empty()) << i;
+    }
+    EXPECT_EQ(data::UPGRADES[0].name, "钢铁之心");
+    EXPECT_EQ(data::UPGRADES[1].desc, "护盾 +1 并补满");
+    EXPECT_EQ(data::UPGRADES[4].name, "精准");
+    EXPECT_EQ(data::UPGRADES[4].desc, "暴击 +7%");
+    EXPECT_EQ(data::UPGRADES[7].desc, "命中回复生命");
+    EXPECT_EQ(data::UPGRADES[11].name, "扩容弹匣");
+    EXPECT_EQ(data::UPGRADES[11].desc, "弹匣容量 +50%");
 }
 
 TEST(Stations, LookupById) {

@@ -216,15 +216,21 @@ TEST_F(PlayFrame, HitstopFreezesPlayForThreeShortFrames) {
 }
 
 TEST_F(PlayFrame, BossTimerCrossingZeroEndsOnce) {
-    // after_boss is not built yet; what is observable is the timer's walk
     game.boss_timer = 0.03f;
     game.update(NOTHING, 0.02f);
     EXPECT_NEAR(game.boss_timer, 0.01f, 1e-6);
+    EXPECT_EQ(game.panel, Panel::None);
     game.update(NOTHING, 0.02f);
     EXPECT_LE(game.boss_timer, 0);
+    EXPECT_EQ(game.panel, Panel::Offer); // after_boss, once
+    EXPECT_EQ(game.offer.size(), 3u);
     const float after = game.boss_timer;
+    const uint32_t state = game.rng.state;
+    game.panel = Panel::None;
     game.update(NOTHING, 0.02f);
     EXPECT_FLOAT_EQ(game.boss_timer, after); // a timer at or below 0 stays put
+    EXPECT_EQ(game.panel, Panel::None);
+    EXPECT_EQ(game.rng.state, state);
 }
 
 TEST(Results, IgnoresInputWhileLockedThenStartsOver) {

@@ -349,6 +349,25 @@ TEST(PlayerDash, StrikesEachEnemyOncePerDash) {
     EXPECT_EQ(p.dash_hits, (std::vector<uint32_t>{first, second}));
 }
 
+TEST(PlayerDash, PushesAndHurtsButNeitherStealsLifeNorCharges) {
+    Game game = with_hero(KNIGHT, 100, 216);
+    game.settings[data::setting::AIM] = 0;
+    game.player->lifesteal = 0.2f;
+    game.player->hp = 5;
+    game.spawn_enemy("golem", 135, 216); // 64 hit points: survives one strike of 30
+    game.spawn_enemy("goblin", 250, 230);
+    game.enemies[1].hp = 1;               // dies to the dash
+    game.update_player(pressing(&ControlFrame::b), DT);
+    run_for(game, IDLE, 0.3f);
+    ASSERT_EQ(game.enemies.size(), 1u);
+    const Enemy& golem = game.enemies[0];
+    EXPECT_FLOAT_EQ(golem.hp, golem.max_hp - 30);
+    EXPECT_GT(golem.x, 135 + 29.9f); // pushed straight away from where the hero stood
+    EXPECT_EQ(game.kills, 1u);
+    EXPECT_FLOAT_EQ(game.player->ult_charge, 0);
+    EXPECT_FLOAT_EQ(game.player->hp, 5);
+}
+
 TEST(PlayerDash, EndsAtTheWall) {
     Game game = with_hero(KNIGHT, 500, 216);
     game.settings[data::setting::AIM] = 0;

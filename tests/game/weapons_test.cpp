@@ -266,8 +266,8 @@ TEST(Swing, SidesAlternateAndFrenzyAndCritsScale) {
     EXPECT_TRUE(wild.swings[0].crit);
     EXPECT_FLOAT_EQ(wild.swings[0].damage, 8 * 1.5f * 2);
     Rng one{.state = before};
-    one.next_u32();
-    EXPECT_EQ(wild.rng.state, one.state); // one roll a swing
+    for (int i = 0; i < 1 + 4 * 4; i++) one.next_u32();
+    EXPECT_EQ(wild.rng.state, one.state); // one roll a swing, then four draws for each of its four sparks
 }
 
 TEST(AddWeapon, NewGunsRefillsAndTheFullRack) {

@@ -1,0 +1,63 @@
+// Every screen and layer that render::draw puts together, grouped by the file
+// that draws it, and the colours the interface shares. All coordinates are
+// logical 640 x 480 units; world (x, y) is drawn at (x + 20, y + 30).
+#pragma once
+
+#include "data/enemies.hpp"
+#include "game/vec2.hpp"
+#include "gfx/gfx.hpp"
+
+#include <cstdint>
+#include <span>
+
+struct Game;
+
+namespace render {
+
+// Where the play field's top-left corner sits on the logical screen.
+inline constexpr float FIELD_X = 20;
+inline constexpr float FIELD_Y = 30;
+inline constexpr Vec2 on_screen(Vec2 world) { return {world.x + FIELD_X, world.y + FIELD_Y}; }
+
+// The colours the screens share.
+inline constexpr gfx::Color LABEL = gfx::rgb(0xA8A0C4);         // ordinary labels, hints, secondary text
+inline constexpr gfx::Color HEADING = gfx::rgb(0xFFE9A8);       // headings, standout values, knobs and coins
+inline constexpr gfx::Color NAME = gfx::rgb(0xE8DEFF);          // names and primary values
+inline constexpr gfx::Color HIGHLIGHT = gfx::rgb(0x9FE8FF);     // highlighted text, prompts
+inline constexpr gfx::Color ACCENT = gfx::rgb(0x5EE6FF);        // selection outlines, key caps, markers
+inline constexpr gfx::Color DISABLED = gfx::rgb(0x6E6484);      // disabled entries, footnotes
+inline constexpr gfx::Color ROW_FILL = gfx::rgb(0x123246);      // the selected row of a menu
+inline constexpr gfx::Color CARD_SELECTED = gfx::rgb(0x16243A); // a selected card
+inline constexpr gfx::Color CARD_FILL = gfx::rgb(0x0F1526);     // an unselected card
+inline constexpr gfx::Color CARD_EDGE = gfx::rgb(0x3A3252, 200); // outline of an unselected card
+inline constexpr gfx::Color KEYCAP = gfx::rgb(0x0B0812, 220);   // key-cap fill
+inline constexpr gfx::Color BAR = gfx::rgb(0x04060F, 238);      // the bottom bar
+
+// draw.cpp: the frame, the lobby scene and the teleport overlay
+void draw_lobby(const Game& game);
+void draw_transition(const Game& game);
+
+// tiles.cpp: backdrop, floor and wall tiles and the door frame; an empty grid is all wall
+void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, bool texture);
+
+// play.cpp: the dungeon view
+void draw_play(const Game& game);
+void draw_bullets(const Game& game);
+void hand_gun(uint64_t weapon, float facing, float x, float y, float aim_x, float aim_y);
+
+// hud.cpp: the top bar and the bottom bar's charge line
+void draw_hud(const Game& game);
+void draw_skill_hud(const Game& game, float top);
+
+// screens.cpp: the title and results screens
+void draw_title(const Game& game);
+void draw_results(const Game& game);
+
+// panels.cpp: the menu, the rack, the closet, the gallery and the upgrade choice
+void draw_menu(const Game& game);
+void draw_rack(const Game& game);
+void draw_closet(const Game& game);
+void draw_gallery(const Game& game);
+void draw_upgrade(const Game& game);
+
+} // namespace render
