@@ -61,7 +61,8 @@ TEST(KnightSkill, StrikesAnEnemyTheDashAlreadyHitAgain) {
     const uint32_t golem = arena.enemy_at(330, 216);
     ControlFrame dash{};
     dash.b = true;
-    arena.game.update(dash, 0.02f);
+    arena.game.update(dash, 0.02f); // the dash starts at the end of the frame and runs in the next
+    arena.game.update(ControlFrame{}, 0.02f);
     ASSERT_TRUE(arena.game.find_enemy(golem));
     EXPECT_FLOAT_EQ(arena.game.find_enemy(golem)->hp, 10000 - 30); // power 1: 1 x 20 + 10
     ControlFrame skill{};
