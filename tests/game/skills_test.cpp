@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -73,82 +74,69 @@ TEST(KnightSkill, StrikesAnEnemyTheDashAlreadyHitAgain) {
     EXPECT_FLOAT_EQ(arena.game.find_enemy(golem)->hp, 10000 - 60);
 }
 
-TEST(RangerSkill, FansFourteenHomingArrowsEvenly) {
-    Arena arena("ranger");
-    arena.game.use_skill();
-    const auto& arrows = arena.game.bullets;
-    ASSERT_EQ(arrows.size(), 14u);
-    EXPECT_NEAR(angle_of(arrows[0].dir), 0.2f, 1e-6);
-    for (std::size_t i = 0; i < arrows.size(); i++) {
-        const Bullet& arrow = arrows[i];
-        const Bullet& next = arrows[(i + 1) % arrows.size()];
-        EXPECT_NEAR(turn(angle_of(arrow.dir), angle_of(next.dir)), 2 * PI / 14, 1e-5) << i;
-        EXPECT_NEAR(length(arrow.dir), 1, 1e-6);
-        EXPECT_EQ(arrow.pos, arena.hero().pos);
-        EXPECT_FLOAT_EQ(arrow.radius, 5);
-        EXPECT_FLOAT_EQ(arrow.damage, 0.95f * 11);
-        EXPECT_FLOAT_EQ(arrow.speed, 420);
-        EXPECT_FLOAT_EQ(arrow.life, 2.4f);
-        EXPECT_EQ(arrow.colour, 0xb6ff7au);
-        EXPECT_EQ(arrow.kind, data::WeaponKind::Homing);
-        EXPECT_EQ(arrow.weapon, data::NO_WEAPON);
-        EXPECT_TRUE(arrow.friendly);
-        EXPECT_FALSE(arrow.crit);
-        EXPECT_EQ(arrow.bounces, 0);
-        EXPECT_EQ(arrow.pierce, 0);
+TEST(Skill, RangerAndMageFanTheirRingsEvenly) {
+    struct Case {
+        const char* hero; std::size_t count; float first; float damage; float speed; float life; uint32_t colour;
+        data::WeaponKind kind; float invuln;
+    };
+    const Case cases[] = {
+        {"ranger", 14, 0.2f, 0.95f * 11, 420, 2.4f, 0xb6ff7a, data::WeaponKind::Homing, 0},
+        {"mage", 22, 0, 1.15f * 10, 380, 1.8f, 0x8fd7ff, data::WeaponKind::Frost, 0.5f},
+    };
+    for (const Case& c : cases) {
+        Arena arena(c.hero);
+        arena.game.use_skill();
+        const auto& ring = arena.game.bullets;
+        ASSERT_EQ(ring.size(), c.count) << c.hero;
+        EXPECT_NEAR(angle_of(ring[0].dir), c.first, 1e-6) << c.hero;
+        for (std::size_t i = 0; i < ring.size(); i++) {
+            const Bullet& shot = ring[i];
+            const Bullet& next = ring[(i + 1) % ring.size()];
+            EXPECT_NEAR(turn(angle_of(shot.dir), angle_of(next.dir)), 2 * PI / static_cast<float>(c.count), 1e-5) << c.hero << i;
+            EXPECT_NEAR(length(shot.dir), 1, 1e-6);
+            EXPECT_EQ(shot.pos, arena.hero().pos);
+            EXPECT_FLOAT_EQ(shot.radius, 5);
+            EXPECT_FLOAT_EQ(shot.damage, c.damage);
+            EXPECT_FLOAT_EQ(shot.speed, c.speed);
+            EXPECT_FLOAT_EQ(shot.life, c.life);
+            EXPECT_EQ(shot.colour, c.colour);
+            EXPECT_EQ(shot.kind, c.kind);
+            EXPECT_EQ(shot.weapon, data::NO_WEAPON);
+            EXPECT_TRUE(shot.friendly && !shot.crit && shot.bounces == 0 && shot.pierce == 0);
+        }
+        EXPECT_FLOAT_EQ(arena.hero().invuln, c.invuln) << c.hero;
     }
-}
-
-TEST(MageSkill, RingsTwentyTwoFrostBoltsFromAlongX) {
-    Arena arena("mage");
-    arena.game.use_skill();
-    const auto& bolts = arena.game.bullets;
-    ASSERT_EQ(bolts.size(), 22u);
-    EXPECT_NEAR(angle_of(bolts[0].dir), 0, 1e-6);
-    EXPECT_NEAR(std::abs(turn(angle_of(bolts[0].dir), angle_of(bolts[11].dir))), PI, 1e-5);
-    for (const Bullet& bolt : bolts) {
-        EXPECT_EQ(bolt.kind, data::WeaponKind::Frost);
-        EXPECT_FLOAT_EQ(bolt.damage, 1.15f * 10);
-        EXPECT_FLOAT_EQ(bolt.speed, 380);
-        EXPECT_FLOAT_EQ(bolt.life, 1.8f);
-        EXPECT_EQ(bolt.colour, 0x8fd7ffu);
-        EXPECT_TRUE(bolt.friendly);
-    }
-    EXPECT_FLOAT_EQ(arena.hero().invuln, 0.5f);
 }
 
 TEST(Skill, TheAllyMakersPlaceTheirAllies) {
-    Arena engineer("engineer");
-    engineer.game.use_skill();
-    ASSERT_EQ(engineer.game.allies.size(), 1u);
-    const Ally& turret = engineer.game.allies[0];
-    EXPECT_EQ(turret.kind, AllyKind::Turret);
-    EXPECT_EQ(turret.pos, (Vec2{300, 210}));
-    EXPECT_FLOAT_EQ(turret.life, 12);
-    EXPECT_FLOAT_EQ(turret.fire_cd, 0.3f);
-
-    Arena assassin("assassin");
-    assassin.game.use_skill();
-    ASSERT_EQ(assassin.game.allies.size(), 1u);
-    const Ally& clone = assassin.game.allies[0];
-    EXPECT_EQ(clone.kind, AllyKind::Clone);
-    EXPECT_EQ(clone.pos, (Vec2{316, 216}));
-    EXPECT_FLOAT_EQ(clone.life, 10);
-    EXPECT_FLOAT_EQ(clone.fire_cd, 0.4f);
-    EXPECT_FLOAT_EQ(assassin.hero().invuln, 1.0f);
-
-    Arena necromancer("necromancer");
-    necromancer.game.use_skill();
-    struct Case { Vec2 pos; float fire_cd; };
-    const Case skeletons[] = {{{326, 216}, 0.4f}, {{300, 242}, 0.55f}, {{274, 216}, 0.7f}, {{300, 190}, 0.85f}};
-    ASSERT_EQ(necromancer.game.allies.size(), 4u);
-    for (std::size_t k = 0; k < 4; k++) {
-        const Ally& skeleton = necromancer.game.allies[k];
-        EXPECT_EQ(skeleton.kind, AllyKind::Skeleton);
-        EXPECT_EQ(skeleton.pos, skeletons[k].pos) << k;
-        EXPECT_FLOAT_EQ(skeleton.fire_cd, skeletons[k].fire_cd) << k;
-        EXPECT_FLOAT_EQ(skeleton.clock, static_cast<float>(k));
-        EXPECT_FLOAT_EQ(skeleton.life, 10);
+    struct Placed { AllyKind kind; Vec2 pos; float life; float fire_cd; float clock; };
+    struct Case { const char* hero; std::vector<Placed> allies; float invuln; };
+    const Case cases[] = {
+        {"engineer", {{AllyKind::Turret, {300, 210}, 12, 0.3f, 0}}, 0},
+        {"assassin", {{AllyKind::Clone, {316, 216}, 10, 0.4f, 0}}, 1.0f},
+        // right, below, left, above, firing one after another
+        {"necromancer",
+         {{AllyKind::Skeleton, {326, 216}, 10, 0.4f, 0},
+          {AllyKind::Skeleton, {300, 242}, 10, 0.55f, 1},
+          {AllyKind::Skeleton, {274, 216}, 10, 0.7f, 2},
+          {AllyKind::Skeleton, {300, 190}, 10, 0.85f, 3}},
+         0},
+    };
+    for (const Case& c : cases) {
+        Arena arena(c.hero);
+        arena.game.use_skill();
+        ASSERT_EQ(arena.game.allies.size(), c.allies.size()) << c.hero;
+        for (std::size_t k = 0; k < c.allies.size(); k++) {
+            const Ally& ally = arena.game.allies[k];
+            const Placed& expected = c.allies[k];
+            EXPECT_EQ(ally.kind, expected.kind) << c.hero << k;
+            EXPECT_EQ(ally.pos, expected.pos) << c.hero << k;
+            EXPECT_FLOAT_EQ(ally.life, expected.life) << c.hero << k;
+            EXPECT_FLOAT_EQ(ally.fire_cd, expected.fire_cd) << c.hero << k;
+            EXPECT_FLOAT_EQ(ally.clock, expected.clock) << c.hero << k;
+            EXPECT_FLOAT_EQ(ally.angle, 0) << c.hero << k;
+        }
+        EXPECT_FLOAT_EQ(arena.hero().invuln, c.invuln) << c.hero;
     }
 }
 
