@@ -110,18 +110,22 @@ TEST(CaptureScene, FightShotsHangStillThroughTheCaptureFrames) {
     EXPECT_EQ(game.banner_timer, 0);
     EXPECT_EQ(game.run_coins, 17);
     ASSERT_EQ(game.bullets.size(), 6u);
-    std::vector<Vec2> before;
+    // a shot hung inside one of the room's wall segments is gone on the first frame; the rest stay put
+    std::vector<Vec2> in_the_open;
     for (const Bullet& bullet : game.bullets) {
         EXPECT_TRUE(bullet.friendly);
         EXPECT_EQ(bullet.speed, 0);
-        before.push_back(bullet.pos);
+        const int column = static_cast<int>(bullet.pos.x) / Room::TILE;
+        const int row = static_cast<int>(bullet.pos.y) / Room::TILE;
+        if (game.room->grid[row * Room::COLS + column] == 0) in_the_open.push_back(bullet.pos);
     }
+    EXPECT_EQ(in_the_open.size(), 5u); // gun 7's shot at (276, 198) hangs in the segment at column 11
     EXPECT_EQ(game.bullets[2].weapon, 11u);
     EXPECT_EQ(game.bullets[2].colour, 0x7c0eb2u);
     // the main loop updates each of the four frames it draws
     for (int frame = 0; frame < 4; frame++) game.update(ControlFrame{}, 1.0f / 60);
-    ASSERT_EQ(game.bullets.size(), 6u);
-    for (std::size_t i = 0; i < before.size(); i++) EXPECT_EQ(game.bullets[i].pos, before[i]) << i;
+    ASSERT_EQ(game.bullets.size(), in_the_open.size());
+    for (std::size_t i = 0; i < in_the_open.size(); i++) EXPECT_EQ(game.bullets[i].pos, in_the_open[i]) << i;
 }
 
 TEST(CaptureScene, MeleeSwingCaughtMidSweep) {
@@ -201,7 +205,7 @@ TEST(CaptureScene, ComboHangsTheKnightsRingsOnSpokes) {
     ASSERT_TRUE(game.player);
     EXPECT_EQ(game.player->invuln, 0);
     EXPECT_FLOAT_EQ(game.banner_timer, 1.5f);
-    EXPECT_EQ(game.player->ult_charge, 0); // spent by the ultimate
+    EXPECT_EQ(game.player->ult_cd, 60); // the ultimate went off
     // three rings of 26 bolts: 26 spokes
     ASSERT_EQ(game.bullets.size(), 78u);
     for (std::size_t i = 0; i < game.bullets.size(); i++) {
