@@ -168,7 +168,7 @@ class Scenes(unittest.TestCase):
                 _, picture, result = self.runs[name]
                 self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
                 self.assertTrue(os.path.exists(picture), "no picture written")
-                self.assertEqual(png.read(picture)[:2], SCENE_SIZE)
+                self.assertEqual(png.size(picture), SCENE_SIZE)
 
     def test_win_pays_its_reward_and_ends_the_run(self):
         saved = progression(self.runs["win"][0])
