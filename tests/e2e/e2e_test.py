@@ -237,6 +237,23 @@ class Autopilot(unittest.TestCase):
         self.assertIsNotNone(saved, "nothing was ever saved")
         self.assertTrue(self.progressed(), f"no progress in {self.LIMIT} s: {saved}")
 
+    def test_only_the_exact_value_1_turns_it_on(self):
+        # the autopilot saves its run at the portal within two seconds; these stay on the title
+        with Xvfb(640, 480) as x:
+            games = {}
+            for value in ("true", "01"):
+                scratch = os.path.join(self.scratch, value)
+                games[value] = (scratch, subprocess.Popen(
+                    [BINARY], env=game_env(scratch, x.display, CV_REPLAY=value), cwd=self.scratch,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            time.sleep(5)
+            for value, (scratch, game) in games.items():
+                with self.subTest(value):
+                    self.assertIsNone(game.poll(), "the game stopped")
+                    self.assertIsNone(progression(scratch))
+                game.kill()
+                game.wait(timeout=10)
+
 
 class Keyboard(unittest.TestCase):
     """A key pressed on a real X display reaches the game: the title menu
