@@ -119,6 +119,7 @@ struct Game {
     void start_run(); // a fresh run, waiting in the lobby
     void enter_lobby();
     void enter_dungeon();
+    void clear_room_lists(); // what a room or the lobby starts without
     void finish(bool won);
     void update_title(const ControlFrame& controls, float dt);
     void update_lobby(const ControlFrame& controls, float dt);
@@ -225,6 +226,7 @@ struct Game {
 
     // capture.cpp: staged scenes for pictures
     void capture_scene(const std::string& name);
+    void hang_on_spokes(Vec2 centre); // every bullet still, on spokes of three at 64, 108 and 152 px
 
     // autopilot.cpp: the player that plays unattended
     ControlFrame autopilot() const;
