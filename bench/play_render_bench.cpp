@@ -1,5 +1,6 @@
 // Cost of drawing the dungeon view through the recording seam: a crowded
-// fight in the last dungeon, with drawing calls per frame as a counter.
+// fight in the last dungeon and the staged boss and combo scenes, with
+// drawing calls per frame as a counter.
 #include "game/game.hpp"
 #include "render/draw.hpp"
 
@@ -60,8 +61,7 @@ Game crowded_fight() {
     return game;
 }
 
-void BM_DrawCrowdedFight(benchmark::State& state) {
-    const Game game = crowded_fight();
+void draw_frames(benchmark::State& state, const Game& game) {
     size_t calls = 0;
     for (auto _ : state) {
         render::draw(game);
@@ -70,6 +70,19 @@ void BM_DrawCrowdedFight(benchmark::State& state) {
     }
     state.counters["calls_per_frame"] = double(calls) / double(state.iterations());
 }
+void BM_DrawCrowdedFight(benchmark::State& state) { draw_frames(state, crowded_fight()); }
 BENCHMARK(BM_DrawCrowdedFight)->Unit(benchmark::kMicrosecond);
+
+// A scene as the pictures stage it, played on for a few frames as the
+// program does before it takes the picture.
+void BM_DrawScene(benchmark::State& state, const char* name) {
+    Game game = Game::with_meta(0xBE7C4, Meta{}, false);
+    game.capture_scene(name);
+    for (int frame = 0; frame < 3; frame++) game.update(ControlFrame{}, 1.0f / 60);
+    draw_frames(state, game);
+}
+BENCHMARK_CAPTURE(BM_DrawScene, boss, "boss")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawScene, bossskill, "bossskill")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DrawScene, combo, "combo")->Unit(benchmark::kMicrosecond);
 
 } // namespace
