@@ -11,6 +11,7 @@
 #include <span>
 
 struct Game;
+struct Player;
 
 namespace render {
 
@@ -36,6 +37,9 @@ inline constexpr gfx::Color BAR = gfx::rgb(0x04060F, 238);      // the bottom ba
 // draw.cpp: the frame, the lobby scene and the teleport overlay
 void draw_lobby(const Game& game);
 void draw_transition(const Game& game);
+// particles and floating texts, as the lobby and the dungeon view both draw them
+void draw_parts(const Game& game);
+void draw_texts(const Game& game, uint32_t size);
 
 // tiles.cpp: backdrop, floor and wall tiles and the door frame; an empty grid is all wall
 void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, bool texture);
@@ -44,6 +48,13 @@ void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, boo
 void draw_play(const Game& game);
 void draw_bullets(const Game& game);
 void hand_gun(uint64_t weapon, float facing, float x, float y, float aim_x, float aim_y);
+// The hero's walk pose, the same in the lobby and the dungeon.
+struct HeroPose {
+    uint32_t frame = 0; // sprite frame, 0..3
+    float facing = 1;   // -1 mirrors the hero to look left
+    float bob = 0;      // sprite pixels, 0 or -1
+};
+HeroPose hero_pose(const Player& player);
 
 // hud.cpp: the top bar and the bottom bar's charge line
 void draw_hud(const Game& game);
