@@ -1,6 +1,163 @@
-// Every projectile in flight, friendly and hostile.
+// Every projectile in flight, friendly and hostile: steering, walls, the
+// guard's barrier, the practice dummy and the hits on the player and enemies.
 #include "game/game.hpp"
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::update_bullets(float) {}
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
 
+namespace {
+
+// A homing round turns part of the way towards its target each frame; the
+// floor on the length keeps a direction that turned to nothing finite.
+Vec2 steer(Vec2 dir, Vec2 from, Vec2 target, float dt) {
+    const Vec2 u = normalised(target - from);
+    dir += (u - dir) * 4.5f * dt;
+    const float len = std::max(length(dir), 0.001f);
+    return {dir.x / len, dir.y / len};
+}
+
+bool hit_already(const Bullet& bullet, uint32_t uid) {
+    return std::find(bullet.hits.begin(), bullet.hits.end(), uid) != bullet.hits.end();
+}
+
+} // namespace
+
+void Game::update_bullets(float dt) {
+    if (!player) return;
+    const float blast = player->hero.id == "guard" ? 96.0f : 72.0f;
+    const bool shade = player->hero.id == "shade";
+    const float power = player->power;
+    const bool barrier = player->barrier_time > 0;
+    const Vec2 across = from_angle(player->barrier_angle); // (c, s): the way the barrier faces
+    const Vec2 barrier_centre = player->pos + across * 16;
+
+    // Bullets are addressed by index and looked up again after every call
+    // out. A removed round is left with no life and the list is closed up
+    // once after the pass, keeping the order: erasing each on the spot made
+    // a crowded frame quadratic.
+    for (std::size_t i = 0; i < bullets.size(); ++i) {
+        const auto remove = [&] { bullets[i].life = 0; };
+        Bullet* b = &bullets[i];
+
+        b->life -= dt;
+        if (b->life <= 0) continue;
+        b->age += dt;
+
+        if (b->kind == data::WeaponKind::Homing) {
+            if (b->friendly) {
+                const Enemy* nearest = nullptr;
+                float best = 300;
+                for (const Enemy& enemy : enemies) {
+                    if (enemy.dead) continue;
+                    const float d = distance(b->pos, {enemy.x, enemy.y});
+                    if (d < best) {
+                        nearest = &enemy;
+                        best = d;
+                    }
+                }
+                if (nearest) b->dir = steer(b->dir, b->pos, {nearest->x, nearest->y}, dt);
+            } else {
+                b->dir = steer(b->dir, b->pos, player->pos, dt);
+            }
+        }
+
+        b->pos += b->dir * b->speed * dt;
+
+        // half-size 0 asks about the one cell under the centre: floor inside the grid
+        if (!free_at(b->pos.x, b->pos.y, 0)) {
+            if (b->kind == data::WeaponKind::Ricochet && b->bounces > 0) {
+                b->bounces--;
+                // both probes step back along the direction that met the wall
+                const bool flip_y = !free_at(b->pos.x - 6 * b->dir.x, b->pos.y, 0);
+                const bool flip_x = !free_at(b->pos.x, b->pos.y - 6 * b->dir.y, 0);
+                if (flip_y) b->dir.y = -b->dir.y;
+                if (flip_x) b->dir.x = -b->dir.x;
+                b->pos += b->dir * 8;
+            } else {
+                if (b->kind == data::WeaponKind::Explosive)
+                    explode_at(b->pos.x, b->pos.y, blast, b->damage, b->colour);
+                else
+                    impact(b->pos.x, b->pos.y, b->weapon);
+                remove();
+                continue;
+            }
+        }
+
+        if (!b->friendly) {
+            const Vec2 d = b->pos - barrier_centre;
+            if (barrier && std::abs(across.x * d.y - across.y * d.x) < 36 &&
+                std::abs(across.x * d.x + across.y * d.y) < b->radius + 7) {
+                burst(b->pos.x, b->pos.y, 70, 0xff8a3d, 4);
+                remove();
+            } else if (distance(b->pos, player->pos) < player->radius + b->radius) {
+                hurt_player(b->damage);
+                remove();
+            }
+            continue;
+        }
+
+        if (!b->spent && dummy && distance(b->pos, dummy->pos) < b->radius + dummy->radius) {
+            const float shown = std::max(std::round(b->damage), 1.0f);
+            texts.push_back({std::to_string(static_cast<int64_t>(shown)), {b->pos.x, b->pos.y - 10}, 0.7f, 0xffe066});
+            burst(b->pos.x, b->pos.y, 60, 0xffd166, 3);
+            b = &bullets[i];
+            hits++;
+            damage_dealt += b->damage;
+            if (b->pierce < 1) {
+                remove();
+                continue;
+            }
+            b->pierce--;
+            b->spent = true;
+        }
+
+        Enemy* target = nullptr;
+        for (Enemy& enemy : enemies) {
+            if (!enemy.dead && !hit_already(*b, enemy.uid) && distance(b->pos, {enemy.x, enemy.y}) < b->radius + enemy.r) {
+                target = &enemy;
+                break;
+            }
+        }
+        if (!target) continue;
+        const uint32_t uid = target->uid;
+        if (b->kind == data::WeaponKind::Explosive) {
+            explode_at(b->pos.x, b->pos.y, blast, b->damage, b->colour);
+            remove();
+            continue;
+        }
+
+        hits++;
+        const bool marked = shade && target->mark_time > 0;
+        if (b->kind == data::WeaponKind::Flame || player->burn_rounds) {
+            target->burn_time = 2.2f;
+            target->burn_dps = std::max(target->burn_dps, 0.25f * b->damage + 3);
+        }
+        if (b->kind == data::WeaponKind::Frost || player->frost_rounds) target->slow_time = 1.6f;
+        const Vec2 at = b->pos;
+        impact(at.x, at.y, b->weapon);
+        b = &bullets[i];
+        damage_uid(uid, false, b->crit, b->damage, 0);
+        if (shade) {
+            if (marked) {
+                // the mark bursts where the enemy stood, or where the round struck if it died
+                const Enemy* struck = find_enemy(uid);
+                const Vec2 centre = struck ? Vec2{struck->x, struck->y} : at;
+                explode_at(centre.x, centre.y, 54, power * 12, 0xc77dff);
+                if (Enemy* still = find_enemy(uid)) still->mark_time = 0;
+            } else if (Enemy* still = find_enemy(uid)) {
+                still->mark_time = 3.0f;
+            }
+        }
+
+        b = &bullets[i];
+        if (b->pierce > 0) {
+            b->pierce--;
+            b->hits.push_back(uid);
+        } else {
+            remove();
+        }
+    }
+    std::erase_if(bullets, [](const Bullet& bullet) { return bullet.life <= 0; });
+}

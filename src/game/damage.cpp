@@ -24,9 +24,9 @@ void Game::damage_uid(uint32_t uid, bool knock, bool crit, float amount, float k
     const float hp_left = enemy->hp;
 
     if (crit) {
-        // a critical hit always lands with weight, whatever the shake setting
+        // a critical hit always lands with weight; the screen shakes only if the player wants it
         hitstop = std::max(hitstop, 0.05f);
-        shake = std::max(shake, 3.0f);
+        raise_shake(3);
     }
     if (player) {
         player->dealt_total += dealt;

@@ -1,12 +1,192 @@
 // Enemy behaviour: timers, burn, the six kinds' movement and attacks, the jam
 // guard and contact damage. Bosses branch off to boss.cpp.
+//
+// Anything called from the walk may kill enemies (kill_uid, explode_at) or
+// add them (boss summons), so each enemy is updated on a copy that goes back
+// into the list, found again by uid, before every such call.
 #include "game/game.hpp"
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::update_enemies(float) {}
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
-// Empty until these rules are built.
-void Game::walk_enemy(Enemy&, Vec2, bool) {}
+namespace {
 
-// Empty until these rules are built.
-void Game::fire_hostile(Vec2, float, const ShotDef&) {}
+constexpr ShotDef SKELETON_SHOT{.radius = 4, .damage = 1, .speed = 210, .life = 3.4f, .colour = 0xffd166, .kind = data::WeaponKind::Plain};
+constexpr ShotDef SHAMAN_SHOT{.radius = 4, .damage = 1, .speed = 190, .life = 3.4f, .colour = 0xc7a0ff, .kind = data::WeaponKind::Plain};
+
+// Where an enemy stuck in a wall heads when no free tile lies within five tiles.
+constexpr Vec2 ROOM_CENTRE{300, 216};
+
+// The record with this uid, looked for first where it was; null once it has been killed.
+Enemy* refind(Game& game, std::size_t at, uint32_t uid) {
+    if (at < game.enemies.size() && game.enemies[at].uid == uid) return &game.enemies[at];
+    return game.find_enemy(uid);
+}
+
+// Back into the list over the record with the same uid; gone if it was killed meanwhile.
+void store(Game& game, std::size_t at, const Enemy& enemy) {
+    if (Enemy* slot = refind(game, at, enemy.uid)) *slot = enemy;
+}
+
+// The working copy's own timers: hit flash, slow, no-clip and mark run down; the animation clock runs on.
+void run_timers(Enemy& enemy, float dt) {
+    enemy.flash_time = std::max(enemy.flash_time - dt, 0.0f);
+    enemy.slow_time = std::max(enemy.slow_time - dt, 0.0f);
+    enemy.noclip_time = std::max(enemy.noclip_time - dt, 0.0f);
+    enemy.mark_time = std::max(enemy.mark_time - dt, 0.0f);
+    enemy.anim_time += dt;
+}
+
+} // namespace
+
+void Game::update_enemies(float dt) {
+    if (!player || enemies.empty()) return;
+    std::size_t i = 0;
+    while (i < enemies.size()) {
+        if (enemies[i].dead) {
+            enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        Enemy enemy = enemies[i];
+        run_timers(enemy, dt);
+
+        // burn ignores armour and shows neither a number nor a flash
+        if (enemy.burn_time > 0) {
+            enemy.burn_time -= dt;
+            enemy.hp -= dt * enemy.burn_dps;
+            if (enemy.hp <= 0) {
+                store(*this, i, enemy);
+                kill_uid(enemy.uid);
+                continue;
+            }
+        }
+
+        if (enemy.boss) {
+            // the list holds this frame's timers while the boss acts on its copy
+            store(*this, i, enemy);
+            update_boss(enemy, dt);
+            store(*this, i, enemy);
+        } else {
+            // a wall it stands in pushes it out first; not while it is walking through walls on purpose
+            if (enemy.noclip_time <= 0 && !free_at(enemy.x, enemy.y, enemy.r)) {
+                const Vec2 at{enemy.x, enemy.y};
+                const Vec2 target = nearest_free(enemy.x, enemy.y, enemy.r).value_or(ROOM_CENTRE);
+                const float d = std::max(distance(target, at), 1.0f);
+                const Vec2 to = d < 285 * dt ? target : at + (target - at) * (190 * dt / d);
+                enemy.x = to.x;
+                enemy.y = to.y;
+            }
+
+            const Vec2 aim = player->pos - Vec2{enemy.x, enemy.y};
+            const float dist = std::max(length(aim), 1.0f);
+            const Vec2 u = aim * (1 / dist);
+            const float v = enemy.slow_time > 0 ? enemy.speed * 0.45f : enemy.speed;
+            const float angle = std::atan2(aim.y, aim.x);
+
+            switch (enemy.kind) {
+            case data::EnemyKind::Chaser: walk_enemy(enemy, u * (v * dt), false); break;
+            case data::EnemyKind::Archer:
+                // keeps to a band: closes in from afar, backs off up close, circles in between
+                if (dist > 200) walk_enemy(enemy, u * (v * dt), false);
+                else if (dist < 132) walk_enemy(enemy, u * (-0.8f * v * dt), false);
+                else walk_enemy(enemy, Vec2{-u.y, u.x} * (0.6f * v * dt), false);
+                enemy.cooldown -= dt;
+                // out of range it keeps its shot ready for the first frame in range
+                if (enemy.cooldown <= 0 && dist < 330) {
+                    fire_hostile({enemy.x, enemy.y}, angle, SKELETON_SHOT);
+                    enemy.cooldown = 1.6f;
+                }
+                break;
+            case data::EnemyKind::Caster:
+                if (dist > 220) walk_enemy(enemy, u * (v * dt), false);
+                else if (dist < 140) walk_enemy(enemy, u * (-v * dt), false);
+                enemy.cooldown -= dt;
+                if (enemy.cooldown <= 0 && dist < 340) {
+                    for (const float spread : {-0.2f, 0.0f, 0.2f}) fire_hostile({enemy.x, enemy.y}, angle + spread, SHAMAN_SHOT);
+                    enemy.cooldown = 2.2f;
+                }
+                break;
+            case data::EnemyKind::Bomber:
+                walk_enemy(enemy, u * (v * dt), false);
+                // close enough before this frame's step: it goes off where the step took it
+                if (dist < enemy.r + 17) {
+                    // the blast may kill enemies already updated this frame; the walk resumes after the survivors
+                    std::vector<uint32_t> updated;
+                    for (std::size_t j = 0; j < i; j++) updated.push_back(enemies[j].uid);
+                    store(*this, i, enemy);
+                    explode_at(enemy.x, enemy.y, 62, 12, 0xd8ff7a);
+                    hurt_player(2);
+                    kill_uid(enemy.uid);
+                    i = static_cast<std::size_t>(std::count_if(enemies.begin(), enemies.end(), [&](const Enemy& other) {
+                        return std::find(updated.begin(), updated.end(), other.uid) != updated.end();
+                    }));
+                    continue;
+                }
+                break;
+            case data::EnemyKind::Charger:
+                if (enemy.charge_time > 0) {
+                    // a dash holds its course and speed: no slow, no turning
+                    walk_enemy(enemy, enemy.charge_vel * dt, false);
+                    enemy.charge_time -= dt;
+                } else {
+                    walk_enemy(enemy, u * (0.55f * v * dt), false);
+                    enemy.cooldown -= dt;
+                    if (enemy.cooldown <= 0) {
+                        enemy.cooldown = 3.0f;
+                        enemy.charge_time = 0.45f;
+                        enemy.charge_vel = u * 340;
+                    }
+                }
+                break;
+            case data::EnemyKind::Weaver: {
+                const float phi = 0.7f * std::sin(6 * enemy.anim_time);
+                const float c = std::cos(phi);
+                const float s = std::sin(phi);
+                walk_enemy(enemy, Vec2{u.x * c - u.y * s, u.y * c + u.x * s} * (v * dt), false);
+                break;
+            }
+            case data::EnemyKind::Boss: break; // a boss record always carries `boss`
+            }
+
+            // jam guard: no progress towards the player for 2.2 s lets it walk through walls for 0.6 s
+            const float nd = distance(player->pos, {enemy.x, enemy.y});
+            if (nd < enemy.best_dist - 1.5f) {
+                enemy.best_dist = nd;
+                enemy.stuck_time = 0;
+            } else {
+                enemy.stuck_time += dt;
+                if (enemy.stuck_time > 2.2f && enemy.noclip_time <= 0) {
+                    enemy.best_dist = 999;
+                    enemy.stuck_time = 0;
+                    enemy.noclip_time = 0.6f;
+                }
+            }
+            store(*this, i, enemy);
+        }
+
+        // contact; the player's invulnerability decides how often it hurts
+        const Enemy* now = refind(*this, i, enemy.uid);
+        if (now && !now->dead && player && distance(player->pos, {now->x, now->y}) < now->r + player->radius)
+            hurt_player(now->damage);
+        i += 1;
+    }
+}
+
+void Game::walk_enemy(Enemy& enemy, Vec2 step, bool through_walls) {
+    float x = enemy.x + step.x;
+    float y = enemy.y + step.y;
+    // each axis on its own, so a wall makes it slide
+    if (!through_walls && enemy.noclip_time <= 0) {
+        if (!free_at(x, enemy.y, enemy.r)) x = enemy.x;
+        if (!free_at(x, y, enemy.r)) y = enemy.y;
+    }
+    enemy.x = std::clamp(x, enemy.r + 2, 598 - enemy.r);
+    enemy.y = std::clamp(y, enemy.r + 2, 430 - enemy.r);
+}
+
+void Game::fire_hostile(Vec2 from, float angle, const ShotDef& shot) {
+    bullets.push_back({.weapon = data::NO_WEAPON, .pos = from, .dir = from_angle(angle), .radius = shot.radius,
+                       .damage = shot.damage, .speed = shot.speed, .life = shot.life, .colour = shot.colour,
+                       .friendly = false, .kind = shot.kind});
+}

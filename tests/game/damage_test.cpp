@@ -107,10 +107,10 @@ TEST_F(Damage, NumbersOffDrawNothing) {
     EXPECT_EQ(game.rng.state, state);
 }
 
-TEST_F(Damage, ACritFreezesAndShakesEvenWithShakeOff) {
+TEST_F(Damage, ACritFreezesAlwaysAndShakesWithTheSetting) {
     struct Case { float hitstop, shake; uint64_t shake_setting; float hitstop_after, shake_after; };
     const Case cases[] = {
-        {0, 0, 1, 0.05f, 3}, {0, 0, 0, 0.05f, 3}, {0.2f, 8, 1, 0.2f, 8}, {0.01f, 1, 0, 0.05f, 3},
+        {0, 0, 1, 0.05f, 3}, {0, 0, 0, 0.05f, 0}, {0.2f, 8, 1, 0.2f, 8}, {0.01f, 1, 0, 0.05f, 1},
     };
     for (const Case& c : cases) {
         game.hitstop = c.hitstop;

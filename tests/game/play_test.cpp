@@ -1,0 +1,171 @@
+// Whole fights through Game::update: a scripted hero clears rooms, and the
+// same seed with the same controls always gives the same game, so a replay
+// of inputs is exact.
+#include "game/game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr uint64_t SEED = 0x5A17C0DE;
+constexpr float FRAME = 1.0f / 60;
+
+// FNV-1a over every number of the state that a rule can change.
+struct Digest {
+    uint64_t h = 14695981039346656037ull;
+
+    void bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; i++) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <typename T> void add(const T& value) { bytes(&value, sizeof value); }
+    void add(Vec2 v) { add(v.x), add(v.y); }
+    void add(const std::string& s) { bytes(s.data(), s.size()); }
+    template <typename T> void add(const std::vector<T>& list) {
+        add(list.size());
+        for (const T& item : list) add(item);
+    }
+    void add(const Enemy& e) {
+        add(e.uid), add(e.x), add(e.y), add(e.hp), add(e.armor), add(e.anim_time), add(e.cooldown), add(e.flash_time);
+        add(e.slow_time), add(e.burn_time), add(e.burn_dps), add(e.stuck_time), add(e.best_dist), add(e.noclip_time);
+        add(e.charge_time), add(e.charge_vel), add(e.phase), add(e.attack_time), add(e.attack_count), add(e.armor_time);
+        add(e.mark_time), add(e.attack), add(e.dead), add(e.fired);
+    }
+    void add(const Bullet& b) {
+        add(b.hits), add(b.weapon), add(b.pos), add(b.dir), add(b.radius), add(b.damage), add(b.speed), add(b.life);
+        add(b.bounces), add(b.pierce), add(b.age), add(b.friendly), add(b.crit), add(b.spent), add(b.kind);
+    }
+    void add(const Swing& s) { add(s.hits), add(s.pos), add(s.angle), add(s.age), add(s.damage), add(s.reverse); }
+    void add(const Beam& b) { add(b.pos), add(b.angle), add(b.age), add(b.life), add(b.hit_cd); }
+    void add(const Hazard& z) { add(z.pos), add(z.radius), add(z.age), add(z.life), add(z.tick), add(z.kind), add(z.struck); }
+    void add(const Ally& a) { add(a.pos), add(a.life), add(a.fire_cd), add(a.clock), add(a.angle), add(a.kind); }
+    void add(const Pickup& p) { add(p.weapon), add(p.pos), add(p.age), add(p.amount), add(p.kind); }
+    void add(const Part& p) { add(p.pos), add(p.vel), add(p.life), add(p.colour), add(p.size); }
+    void add(const FloatText& t) { add(t.text), add(t.pos), add(t.life); }
+    void add(const Player& p) {
+        add(p.weapons), add(p.dash_hits), add(p.slot), add(p.kill_count), add(p.pos), add(p.hp), add(p.max_hp);
+        add(p.shield), add(p.ammo), add(p.fire_cd), add(p.reload), add(p.charge), add(p.invuln), add(p.aim);
+        add(p.ult_charge), add(p.ult_cd), add(p.skill_cd), add(p.whirl), add(p.dash_cd), add(p.dash_time);
+        add(p.dealt_total), add(p.frenzy), add(p.regen), add(p.kick), add(p.slow), add(p.since_hurt);
+        add(p.shield_acc), add(p.barrier_time), add(p.rain_time), add(p.rain_at);
+    }
+};
+
+uint64_t digest(const Game& g) {
+    Digest d;
+    d.add(g.rng.state), d.add(g.scene), d.add(g.panel), d.add(g.stage), d.add(g.clock), d.add(g.run_time);
+    d.add(g.kills), d.add(g.shots), d.add(g.hits), d.add(g.damage_dealt), d.add(g.run_coins), d.add(g.shake);
+    d.add(g.hitstop), d.add(g.boss_timer), d.add(g.next_uid), d.add(g.banner), d.add(g.rooms_entered);
+    d.add(g.player.has_value());
+    if (g.player) d.add(*g.player);
+    if (g.room) d.add(g.room->grid), d.add(g.room->cleared), d.add(g.room->door_open);
+    d.add(g.enemies), d.add(g.bullets), d.add(g.swings), d.add(g.hazards), d.add(g.beams), d.add(g.allies);
+    d.add(g.pickups), d.add(g.parts), d.add(g.texts);
+    return d.h;
+}
+
+// A fresh run of the given hero, in room 0 with the teleport over.
+Game in_first_room(uint64_t hero) {
+    Game game = Game::with_meta(SEED, Meta{}, false);
+    game.hero_index = hero;
+    game.hero_def = data::HEROES[hero];
+    game.start_run();
+    game.enter_dungeon();
+    game.transition.reset();
+    return game;
+}
+
+// The nearest living enemy to the hero, if any.
+const Enemy* nearest(const Game& game) {
+    const Enemy* best = nullptr;
+    for (const Enemy& e : game.enemies)
+        if (!e.dead && (!best || distance({e.x, e.y}, game.player->pos) < distance({best->x, best->y}, game.player->pos)))
+            best = &e;
+    return best;
+}
+
+// Walks at the nearest enemy and keeps the trigger down; with the room empty,
+// walks to the door.
+ControlFrame hunter(const Game& game) {
+    ControlFrame c{};
+    if (!game.player) return c;
+    const Vec2 at = game.player->pos;
+    const Enemy* target = nearest(game);
+    const Vec2 goal = target ? Vec2{target->x, target->y} : Vec2{590, 168};
+    if (!target || distance(goal, at) > 30) {
+        const Vec2 way = normalised(goal - at);
+        c.mv[0] = way.x, c.mv[1] = way.y;
+    }
+    c.a_held = target != nullptr;
+    return c;
+}
+
+// Plays frames with the hunter until the stage changes or time runs out;
+// a hero caught on a wall corner for a second is lifted next to its goal.
+void fight_room(Game& game, float seconds) {
+    const uint64_t stage = game.stage;
+    Vec2 last = game.player->pos;
+    float stuck = 0;
+    for (float t = 0; t < seconds && game.stage == stage && game.scene == Scene::Play; t += FRAME) {
+        game.update(hunter(game), FRAME);
+        if (!game.player) return;
+        stuck = distance(game.player->pos, last) < 0.5f ? stuck + FRAME : 0;
+        last = game.player->pos;
+        if (stuck > 1) {
+            const Enemy* target = nearest(game);
+            const Vec2 goal = target ? Vec2{target->x, target->y} : Vec2{580, 168};
+            if (auto free = game.nearest_free(goal.x - 30, goal.y, game.player->radius)) game.player->pos = *free;
+            stuck = 0;
+        }
+    }
+}
+
+} // namespace
+
+TEST(Play, AScriptedKnightClearsTheFirstTwoFightRooms) {
+    Game game = in_first_room(0);
+    ASSERT_TRUE(game.player);
+    // a hero strong enough that the script never has to dodge
+    game.player->power = 6;
+    game.player->max_hp = game.player->hp = 999;
+    for (uint64_t room = 0; room < 2; room++) {
+        ASSERT_EQ(game.stage, room);
+        ASSERT_EQ(game.room->kind, RoomKind::Fight);
+        const std::size_t population = game.enemies.size();
+        ASSERT_GE(population, 5u);
+        const uint64_t kills_before = game.kills;
+        fight_room(game, 120);
+        EXPECT_EQ(game.kills - kills_before, population) << "room " << room;
+        EXPECT_EQ(game.stage, room + 1) << "the door of room " << room << " led on";
+    }
+    EXPECT_EQ(game.room->kind, RoomKind::Elite);
+    EXPECT_EQ(game.scene, Scene::Play);
+}
+
+TEST(Play, TheSameSeedAndControlsGiveTheSameGame) {
+    // two heroes with different weapons, a minute of fighting each
+    std::vector<uint64_t> digests;
+    for (uint64_t hero : {3u, 8u}) {
+        uint64_t first = 0;
+        for (int pass = 0; pass < 2; pass++) {
+            Game game = in_first_room(hero);
+            game.player->max_hp = game.player->hp = 400; // long enough a fight to see rooms change
+            for (int frame = 0; frame < 3600; frame++) {
+                ControlFrame c = hunter(game);
+                c.b = frame % 90 == 0; // a dash now and then
+                c.x = frame % 240 == 0;
+                // uneven frame times, as a real loop has
+                game.update(c, frame % 7 == 0 ? 0.05f : FRAME);
+            }
+            EXPECT_GT(game.kills, 5u);
+            if (pass == 0) first = digest(game);
+            else EXPECT_EQ(digest(game), first) << "hero " << hero;
+        }
+        digests.push_back(first);
+    }
+    EXPECT_NE(digests[0], digests[1]); // the digest does see the state
+}
