@@ -44,7 +44,7 @@ void dummy_figure(float x, float y) {
     rect(x - 4, y - 30, 8, 44, gfx::rgb(0x6B4A2E));
     rect(x - 10, y - 6, 20, 6, gfx::rgb(0x8C6A4E));
     circle(x, y - 24, 9, gfx::rgb(0xC9A86B));
-    circle_lines(x, y - 24, 12, gfx::rgb(0xFFE9A8, 160));
+    ring(x, y - 24, 12, gfx::rgb(0xFFE9A8, 160));
 }
 
 void rack_figure(float x, float y) {
@@ -60,8 +60,8 @@ void rack_figure(float x, float y) {
 void portal_figure(float x, float y, float clock) {
     const float pulse = 3 * std::sin(2 * clock);
     for (float radius : {34.0f, 28.0f, 22.0f, 16.0f}) circle(x, y, pulse + radius, gfx::rgb(0x5EE6FF, 26));
-    circle_lines(x, y, pulse + 30, gfx::rgb(0x5EE6FF, 200));
-    circle_lines(x, y, 0.6f * pulse + 22, gfx::rgb(0x9FE8FF, 160));
+    ring(x, y, pulse + 30, gfx::rgb(0x5EE6FF, 200));
+    ring(x, y, 0.6f * pulse + 22, gfx::rgb(0x9FE8FF, 160));
     poly(x, y, 6, 12, clock, ACCENT); // turns a degree a second
 }
 
@@ -201,11 +201,11 @@ void draw_transition(const Game& game) {
     rect(0, 0, 640, 480, gfx::rgb(0x0B0812, alpha(252 * e)));
 
     for (int k = 0; k < 5; k++) {
-        const float ring = float(k);
-        const float a = 96 - 17 * ring + (1 - 0.14f * ring) * 8 * std::sin(2.7f * t + 1.9f * ring);
-        const float b = (0.05f * std::sin(3.3f * t + 1.3f * ring) + 0.42f) * a;
-        const float start = t * spin * (0.25f - 0.04f * ring);
-        const gfx::Color colour = gfx::rgb(k % 2 == 0 ? 0xC77DFF : 0x8A5AE8, alpha(e * (168 - 26 * ring)));
+        const float layer = float(k);
+        const float a = 96 - 17 * layer + (1 - 0.14f * layer) * 8 * std::sin(2.7f * t + 1.9f * layer);
+        const float b = (0.05f * std::sin(3.3f * t + 1.3f * layer) + 0.42f) * a;
+        const float start = t * spin * (0.25f - 0.04f * layer);
+        const gfx::Color colour = gfx::rgb(k % 2 == 0 ? 0xC77DFF : 0x8A5AE8, alpha(e * (168 - 26 * layer)));
         auto vertex = [&](int i) {
             const float angle = start + TAU * float(i) / 30;
             return Vec2{320 + a * std::cos(angle), 224 + b * std::sin(angle)};

@@ -22,7 +22,6 @@ namespace {
 using namespace recorded;
 
 const Color STATION_NAME = gfx::rgb(0xDBCFFF);
-const Vec2 PORTAL = render::on_screen({data::STATIONS[4].x, data::STATIONS[4].y});
 
 class Frame : public ::testing::Test {
 protected:
@@ -52,7 +51,6 @@ TEST_F(Frame, LobbyDrawsItsLayersInOrder) {
     game.parts.push_back(Part{.pos = {100, 100}, .life = 0.5f, .colour = 0xFF0000, .size = 3});
     game.texts.push_back(FloatText{.text = "12", .pos = {200, 150}, .life = 1, .colour = 0x00FF00});
     const std::vector<Call> calls = drawn();
-    const Vec2 hero = render::on_screen(game.player->pos);
     const int text_x = int(std::lround(220 - render::measure("12", 11) / 2));
     const std::vector<Call> layers = {
         rect(0, 0, 640, 480, gfx::rgb(0x332F44)),               // the abyss backdrop
@@ -66,7 +64,7 @@ TEST_F(Frame, LobbyDrawsItsLayersInOrder) {
         circle(490, 133, 18, gfx::rgb(0x8C6A4E, 200)),          // the practice target
         rect(120, 130, 3, 3, gfx::rgb(0xFF0000, 212)),          // particles
         {.op = Op::Text, .x = text_x, .y = 180, .size = 11, .text = "12", .color = gfx::rgb(0x00FF00)}, // texts
-        poly(hero.x, hero.y + 7, 8, 15, 0, gfx::rgb(0x000000, 90)), // the hero's shadow
+        poly(320, 296, 8, 15, 0, gfx::rgb(0x000000, 90)),       // the hero's shadow
         rect(0, 434, 640, 46, render::BAR),                     // the bottom bar
         rect(0, 0, 640, 28, gfx::rgb(0x0B0812, 225)),           // the top bar
     };
@@ -97,7 +95,7 @@ TEST_F(Frame, StationFiguresAndNames) {
         {circle(541, 238, 34, gfx::rgb(0x5EE6FF, 26)), circle(541, 238, 28, gfx::rgb(0x5EE6FF, 26)),
          circle(541, 238, 22, gfx::rgb(0x5EE6FF, 26)), circle(541, 238, 16, gfx::rgb(0x5EE6FF, 26)),
          ring(541, 238, 30, gfx::rgb(0x5EE6FF, 200)), ring(541, 238, 22, gfx::rgb(0x9FE8FF, 160)),
-         poly(PORTAL.x, PORTAL.y, 6, 12, 0, render::ACCENT)},
+         poly(541, 238, 6, 12, 0, render::ACCENT)},
     };
     const std::vector<Call> calls = drawn();
     std::size_t from = 0;
@@ -121,7 +119,7 @@ TEST_F(Frame, PortalBreathesAndTurnsWithTheClock) {
     const std::vector<Call> calls = drawn();
     EXPECT_TRUE(find(calls, circle(541, 238, p + 34, gfx::rgb(0x5EE6FF, 26))));
     EXPECT_TRUE(find(calls, ring(541, 238, 0.6f * p + 22, gfx::rgb(0x9FE8FF, 160))));
-    EXPECT_TRUE(find(calls, poly(PORTAL.x, PORTAL.y, 6, 12, 0.75f, render::ACCENT)));
+    EXPECT_TRUE(find(calls, poly(541, 238, 6, 12, 0.75f, render::ACCENT)));
 }
 
 TEST_F(Frame, LobbyHeroIsItsPoseOverItsShadow) {
@@ -133,7 +131,7 @@ TEST_F(Frame, LobbyHeroIsItsPoseOverItsShadow) {
     const Vec2 at = render::on_screen(player.pos);
     const render::HeroPose pose = render::hero_pose(player);
     const art::SpriteRef sprite = art::hero_sprite(art::hero_index(player.hero.id), true, uint32_t(player.skin), pose.frame);
-    std::vector<Call> hero = {poly(at.x, at.y + 7, 8, 15, 0, gfx::rgb(0x000000, 90))};
+    std::vector<Call> hero = {poly(170, 337, 8, 15, 0, gfx::rgb(0x000000, 90))};
     const std::vector<Call> body = record([&] { art::blit(*sprite, pose.facing, pose.bob, false, at.x, at.y + 10, 2); });
     hero.insert(hero.end(), body.begin(), body.end());
     EXPECT_TRUE(find(calls, hero).has_value());
@@ -142,7 +140,7 @@ TEST_F(Frame, LobbyHeroIsItsPoseOverItsShadow) {
 TEST_F(Frame, WithoutAHeroTheHallStillShows) {
     game.player.reset();
     const std::vector<Call> calls = drawn();
-    EXPECT_FALSE(find(calls, poly(320, 296.2f, 8, 15, 0, gfx::rgb(0x000000, 90))).has_value());
+    EXPECT_FALSE(find(calls, poly(320, 296, 8, 15, 0, gfx::rgb(0x000000, 90))).has_value());
     for (const Call& call : calls) EXPECT_FALSE(call.op == Op::Poly && call.sides == 8); // no shadow anywhere
     EXPECT_TRUE(find(calls, rect(0, 434, 640, 46, render::BAR)).has_value());
     EXPECT_TRUE(find(calls, rect(44, 218, 552, 56, gfx::rgb(0x6B2F4A, 140))).has_value());
