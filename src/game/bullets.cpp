@@ -3,6 +3,8 @@
 #include "game/game.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -22,6 +24,59 @@ bool hit_already(const Bullet& bullet, uint32_t uid) {
     return std::find(bullet.hits.begin(), bullet.hits.end(), uid) != bullet.hits.end();
 }
 
+// The enemies sorted by tile, so that a round only looks at the few near it
+// and a crowded frame costs in proportion to the crowd. Nothing in the pass
+// moves an enemy, but a kill shifts the list: the caller rebuilds the grid
+// whenever the count has changed.
+class EnemyGrid {
+public:
+    void build(const std::vector<Enemy>& enemies) {
+        count_ = enemies.size();
+        reach_ = 0;
+        start_.fill(0);
+        for (const Enemy& enemy : enemies) {
+            start_[cell(enemy.x, enemy.y) + 1]++;
+            reach_ = std::max(reach_, enemy.r);
+        }
+        for (std::size_t c = 1; c < start_.size(); c++) start_[c] += start_[c - 1];
+        order_.resize(count_);
+        std::array<uint32_t, CELLS> next{};
+        std::copy(start_.begin(), start_.end() - 1, next.begin());
+        for (uint32_t i = 0; i < count_; i++) order_[next[cell(enemies[i].x, enemies[i].y)]++] = i;
+    }
+
+    std::size_t count() const { return count_; }
+
+    // The index of the first enemy in list order within `radius` plus its own
+    // radius of `at` that `accept` takes, or none.
+    template <typename Accept> std::optional<std::size_t> first(const std::vector<Enemy>& enemies, Vec2 at, float radius, Accept accept) const {
+        const float reach = radius + reach_;
+        const int c0 = column(at.x - reach), c1 = column(at.x + reach);
+        const int r0 = row(at.y - reach), r1 = row(at.y + reach);
+        std::optional<std::size_t> best;
+        for (int r = r0; r <= r1; r++)
+            for (int c = c0; c <= c1; c++)
+                for (uint32_t k = start_[r * Room::COLS + c]; k < start_[r * Room::COLS + c + 1]; k++) {
+                    const uint32_t i = order_[k];
+                    if ((!best || i < *best) && distance(at, {enemies[i].x, enemies[i].y}) < radius + enemies[i].r &&
+                        accept(enemies[i]))
+                        best = i;
+                }
+        return best;
+    }
+
+private:
+    static constexpr std::size_t CELLS = Room::COLS * Room::ROWS;
+    static int column(float x) { return std::clamp(static_cast<int>(std::floor(x / Room::TILE)), 0, Room::COLS - 1); }
+    static int row(float y) { return std::clamp(static_cast<int>(std::floor(y / Room::TILE)), 0, Room::ROWS - 1); }
+    static std::size_t cell(float x, float y) { return static_cast<std::size_t>(row(y) * Room::COLS + column(x)); }
+
+    std::array<uint32_t, CELLS + 1> start_{}; // first position in order_ of each cell's enemies
+    std::vector<uint32_t> order_;             // enemy indices by cell, in list order within a cell
+    std::size_t count_ = 0;                   // enemies when built
+    float reach_ = 0;                         // px the largest enemy radius
+};
+
 } // namespace
 
 void Game::update_bullets(float dt) {
@@ -37,6 +92,7 @@ void Game::update_bullets(float dt) {
     // out. A removed round is left with no life and the list is closed up
     // once after the pass, keeping the order: erasing each on the spot made
     // a crowded frame quadratic.
+    EnemyGrid grid;
     for (std::size_t i = 0; i < bullets.size(); ++i) {
         const auto remove = [&] { bullets[i].life = 0; };
         Bullet* b = &bullets[i];
@@ -113,14 +169,12 @@ void Game::update_bullets(float dt) {
             b->spent = true;
         }
 
-        Enemy* target = nullptr;
-        for (Enemy& enemy : enemies) {
-            if (!enemy.dead && !hit_already(*b, enemy.uid) && distance(b->pos, {enemy.x, enemy.y}) < b->radius + enemy.r) {
-                target = &enemy;
-                break;
-            }
-        }
-        if (!target) continue;
+        if (grid.count() != enemies.size()) grid.build(enemies);
+        const std::optional<std::size_t> found = grid.first(enemies, b->pos, b->radius, [&](const Enemy& enemy) {
+            return !enemy.dead && !hit_already(*b, enemy.uid);
+        });
+        if (!found) continue;
+        Enemy* target = &enemies[*found];
         const uint32_t uid = target->uid;
         if (b->kind == data::WeaponKind::Explosive) {
             explode_at(b->pos.x, b->pos.y, blast, b->damage, b->colour);

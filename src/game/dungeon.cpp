@@ -87,14 +87,7 @@ void Game::enter_room(uint64_t s) {
     next.kind = info.kind;
     room = next;
 
-    // swings, hazards and beams are left to run out on their own
-    enemies.clear();
-    bullets.clear();
-    pickups.clear();
-    parts.clear();
-    texts.clear();
-    allies.clear();
-    pedestals.clear();
+    clear_room_lists();
     rooms_entered++;
     dummy.reset();
     near_station.reset();

@@ -18,16 +18,23 @@ uint32_t scaled_count(uint64_t density, uint32_t count) {
     return std::max(static_cast<uint32_t>(std::trunc(factor * static_cast<float>(count))), 1u);
 }
 
+// A spray of `incoming` particles into a full list pushes out as many of the
+// oldest; dropping them in one go spares shifting the list once per particle.
+void drop_oldest(std::vector<Part>& parts, std::size_t incoming) {
+    const std::size_t keep = MAX_PARTS > incoming ? MAX_PARTS - incoming : 0;
+    if (parts.size() > keep) parts.erase(parts.begin(), parts.end() - static_cast<std::ptrdiff_t>(keep));
+}
+
 } // namespace
 
 void Game::add_part(const Part& part) {
-    // at the cap each particle shifts 10 KB (about 0.1 us); the list stays a plain vector in creation order
     if (parts.size() >= MAX_PARTS) parts.erase(parts.begin());
     parts.push_back(part);
 }
 
 void Game::burst(float x, float y, float speed, uint32_t colour, uint32_t count) {
     const uint32_t n = scaled_count(settings[data::setting::PARTICLES], count);
+    drop_oldest(parts, n);
     for (uint32_t i = 0; i < n; i++) {
         const float angle = rng.rand() * TWO_PI;
         const float v = speed * (0.3f + 0.7f * rng.rand());
@@ -40,6 +47,7 @@ void Game::burst(float x, float y, float speed, uint32_t colour, uint32_t count)
 void Game::impact(float x, float y, uint64_t weapon) {
     const data::ImpactDef& row = data::impact(weapon);
     const uint32_t n = scaled_count(settings[data::setting::PARTICLES], row.count);
+    drop_oldest(parts, n);
     for (uint32_t j = 0; j < n; j++) {
         const float angle = rng.rand() * TWO_PI;
         const float v = row.speed * (0.35f + 0.65f * rng.rand());

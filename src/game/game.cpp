@@ -207,14 +207,7 @@ void Game::enter_lobby() {
     panel = Panel::None;
     room = Room::walled(); // the hall: no obstacles and no door
     room->cleared = true;
-    // swings, hazards and beams are left to run out on their own
-    enemies.clear();
-    bullets.clear();
-    pickups.clear();
-    parts.clear();
-    texts.clear();
-    allies.clear();
-    pedestals.clear();
+    clear_room_lists();
     offer.clear();
     dummy = Dummy{.pos = {470.4f, 103.2f}, .radius = 18};
     near_station.reset();
@@ -230,6 +223,17 @@ void Game::enter_lobby() {
         p.ult_charge = p.ult_cd = p.skill_cd = 0;
         p.frenzy = p.regen = p.reload = 0;
     }
+}
+
+void Game::clear_room_lists() {
+    // swings, hazards and beams are left to run out on their own
+    enemies.clear();
+    bullets.clear();
+    pickups.clear();
+    parts.clear();
+    texts.clear();
+    allies.clear();
+    pedestals.clear();
 }
 
 void Game::enter_dungeon() {

@@ -119,6 +119,7 @@ struct Game {
     void start_run(); // a fresh run, waiting in the lobby
     void enter_lobby();
     void enter_dungeon();
+    void clear_room_lists(); // what a room or the lobby starts without
     void finish(bool won);
     void update_title(const ControlFrame& controls, float dt);
     void update_lobby(const ControlFrame& controls, float dt);

@@ -1,6 +1,7 @@
 // The run kept in the progression file: save, resume, fresh start.
 #include "game/game.hpp"
 
+#include "data/heroes.hpp"
 #include "data/weapons.hpp"
 
 #include <algorithm>
@@ -43,8 +44,49 @@ void Game::reset_run() {
     boss_timer = 0;
 }
 
-// Empty until these rules are built; the frame already calls it in its place.
-bool Game::resume_run() { return false; }
+// Back into the saved room with the hero as it was at the last save point;
+// the room itself starts over with fresh enemies.
+bool Game::resume_run() {
+    if (!meta.run) {
+        notice = "没有可继续的冒险，先开始新的一局";
+        notice_timer = 1.8f;
+        return false;
+    }
+    const Run saved = *meta.run; // entering the room saves over it
+    set_hero(saved.hero);
+    skin_index = saved.skin % data::SKINS.size();
+    meta.skin = skin_index;
+    if (save_enabled) Meta::save(meta);
+
+    reset_run();
+    if (player) {
+        Player& p = *player;
+        p.max_hp = std::max(saved.max_hp, 1.0f);
+        p.hp = std::clamp(saved.hp, 1.0f, p.max_hp);
+        p.max_shield = std::max(saved.max_shield, 0);
+        p.shield = std::min(saved.shield, p.max_shield);
+        p.power = std::max(saved.power, 0.1f);
+        p.crit_chance = std::clamp(saved.crit_chance, 0.0f, 0.9f);
+        p.lifesteal = saved.lifesteal;
+        p.speed = std::max(saved.speed, 40.0f);
+        p.luck = std::max(saved.luck, 0.5f);
+        p.mag_mult = std::max(saved.mag_mult, 0.5f);
+        p.fire_mult = std::max(saved.fire_mult, 0.3f);
+        p.bounce_bonus = saved.bounce_bonus;
+        p.burn_rounds = saved.burn_rounds;
+        p.frost_rounds = saved.frost_rounds;
+        p.weapons = saved.weapons;
+        p.slot = 0;
+        for (const uint64_t gun : p.weapons) p.ammo[gun] = p.full_magazine(gun);
+    }
+    run_coins = saved.run_coins;
+    kills = saved.kills;
+    scene = Scene::Play;
+    panel = Panel::None;
+    // a stage past the plan would leave the hero in play without a room
+    enter_room(std::min<uint64_t>(saved.stage, rooms.size() - 1));
+    return true;
+}
 
 // Copies the run into the progression record and writes the file; only a
 // hero in play has a run to keep.

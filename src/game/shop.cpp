@@ -1,6 +1,25 @@
 // The supply room's pedestals, buying from them, and the upgrades after a boss.
 #include "game/game.hpp"
 
+#include "data/shop.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr float PEDESTAL_REACH = 30;   // px from the hero's centre to a pedestal it can buy from
+constexpr float CRIT_CAP = 0.7f;       // upgrades never raise the critical chance past this
+constexpr float LIFESTEAL_CAP = 0.2f;  // nor life steal past this
+
+// The kinds of the shop's rows.
+namespace item {
+constexpr uint8_t MEDKIT = 0, SHIELD_CORE = 1, WEAPON_CRATE = 2, GRINDER = 3, AMMO_BOX = 4;
+}
+
+} // namespace
+
 void Game::stock_shop() {
     constexpr float X[] = {180, 312, 444}; // world px, left to right in the order drawn
     constexpr float BOB[] = {0, 0.7f, 1.4f}; // s: the three float out of step
@@ -9,11 +28,87 @@ void Game::stock_shop() {
         pedestals.push_back({.item = items[i], .x = X[i], .y = 190.08f, .bob = BOB[i], .sold = false});
 }
 
-// Empty until these rules are built; the frame already calls it in its place.
-void Game::update_shop(bool, bool, float) {}
+void Game::update_shop(bool a, bool b, float dt) {
+    if (!player || pedestals.empty()) return;
+    near_pedestal.reset();
+    for (std::size_t i = 0; i < pedestals.size(); i++) {
+        Pedestal& stand = pedestals[i];
+        stand.bob += dt;
+        if (stand.sold) continue;
+        if (distance(player->pos, {stand.x, stand.y}) >= PEDESTAL_REACH) continue;
+        near_pedestal = i;
+        if ((a || b) && int64_t{run_coins} >= int64_t{stand.item.price}) buy_item(i);
+    }
+}
 
-// Empty until these rules are built.
-bool Game::buy_item(std::size_t) { return false; }
+// Refused purchases leave everything as it was and say nothing.
+bool Game::buy_item(std::size_t index) {
+    if (index >= pedestals.size()) return false;
+    Pedestal& stand = pedestals[index];
+    if (stand.sold || int64_t{run_coins} < int64_t{stand.item.price}) return false;
 
-// Empty until these rules are built.
-void Game::apply_upgrade(const Upgrade&) {}
+    switch (stand.item.kind) {
+    case item::MEDKIT:
+        if (!player || player->hp >= player->max_hp) return false;
+        player->hp = std::min(player->hp + 3, player->max_hp);
+        break;
+    case item::SHIELD_CORE:
+        if (!player || player->shield >= player->max_shield) return false;
+        player->shield = player->max_shield;
+        break;
+    case item::WEAPON_CRATE: {
+        // any gun but the pistol; the rare draw of 1.0 names no gun and the crate comes up empty
+        const float u = rng.rand();
+        add_weapon(static_cast<uint64_t>(std::floor(14 * u)) + 1, true);
+        break;
+    }
+    case item::GRINDER:
+        if (player) player->power *= 1.1f;
+        break;
+    case item::AMMO_BOX:
+        if (player)
+            for (const uint64_t gun : player->weapons) player->ammo[gun] = player->full_magazine(gun);
+        break;
+    }
+
+    run_coins -= static_cast<int32_t>(stand.item.price);
+    stand.sold = true;
+    items_bought++;
+    show_banner("购买 " + std::string(stand.item.name), 1.2f);
+    if (scene == Scene::Play && player) {
+        save_run();
+        autosave_notice = 1.4f;
+    }
+    return true;
+}
+
+void Game::apply_upgrade(const Upgrade& upgrade) {
+    if (!player) return;
+    Player& p = *player;
+    switch (upgrade.id) {
+    case 0: // 钢铁之心
+        p.max_hp += 1;
+        p.hp = std::min(p.hp + 1, p.max_hp);
+        break;
+    case 1: // 秘银护盾
+        p.max_shield += 1;
+        p.shield = p.max_shield;
+        break;
+    case 2: p.power *= 1.15f; break;                                           // 锋锐之刃
+    case 3: p.fire_mult *= 0.9f; break;                                        // 快手
+    case 4: p.crit_chance = std::min(p.crit_chance + 0.07f, CRIT_CAP); break;  // 精准
+    case 5: p.speed *= 1.08f; break;                                           // 疾行靴
+    case 6: p.luck *= 1.25f; break;                                            // 幸运币
+    case 7: p.lifesteal = std::min(p.lifesteal + 0.02f, LIFESTEAL_CAP); break; // 嗜血
+    case 8: p.bounce_bonus += 1; break;                                        // 跳弹弹头
+    case 9: p.burn_rounds = true; break;                                       // 燃烧弹
+    case 10: p.frost_rounds = true; break;                                     // 冰霜弹
+    case 11: p.mag_mult *= 1.5f; break;                                        // 扩容弹匣
+    default: break;
+    }
+    show_banner("强化  " + std::string(upgrade.name), 1.4f);
+    if (scene == Scene::Play) {
+        save_run();
+        autosave_notice = 1.4f;
+    }
+}

@@ -3,11 +3,16 @@
 #include "game/game.hpp"
 
 #include "data/weapons.hpp"
+#include "support/controls.hpp"
 #include "support/save_dir.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 // Inside a test body gtest's Test::Run hides the saved run's name, hence ::Run.
 
@@ -175,4 +180,179 @@ TEST_F(SaveRunFile, WritesTheProgressionFileOnlyWhenSavingIsOn) {
     ASSERT_TRUE(saved.run);
     EXPECT_EQ(*saved.run, SEASONED);
     EXPECT_EQ(saved.coins, 31);
+}
+
+namespace {
+
+// A title screen whose progression record holds this run line's run.
+Game title_with(std::string_view fields) {
+    Meta meta;
+    meta.run = meta::decode_run(fields);
+    return fresh(meta);
+}
+
+} // namespace
+
+TEST(ResumeRun, StatsComeBackHeldToTheirBounds) {
+    struct Case { float max_hp, hp; int32_t max_shield, shield; float max_hp_out, hp_out; int32_t shield_out; };
+    const Case cases[] = {
+        {8, 12, 3, 5, 8, 8, 3},       // above the maximum: the maximum
+        {8, 0, 3, 0, 8, 1, 0},        // 0 hit points: 1
+        {8, 5.5f, 3, 2, 8, 5.5f, 2},  // in bounds: as saved
+        {0, 5, 0, 0, 1, 1, 0},        // a maximum below 1 is held at 1 first
+    };
+    for (const Case& c : cases) {
+        Game game = fresh();
+        game.meta.run = ::Run{.max_hp = c.max_hp, .hp = c.hp, .max_shield = c.max_shield, .shield = c.shield};
+        ASSERT_TRUE(game.resume_run());
+        ASSERT_TRUE(game.player);
+        EXPECT_FLOAT_EQ(game.player->max_hp, c.max_hp_out) << c.max_hp << " " << c.hp;
+        EXPECT_FLOAT_EQ(game.player->hp, c.hp_out) << c.max_hp << " " << c.hp;
+        EXPECT_EQ(game.player->shield, c.shield_out) << c.max_hp << " " << c.hp;
+    }
+
+    Game game = fresh();
+    game.meta.run = ::Run{.power = 0, .crit_chance = 1.5f, .speed = 12, .luck = 0.1f, .mag_mult = 0.2f,
+                          .fire_mult = 0.1f, .lifesteal = 0.35f, .bounce_bonus = 3};
+    ASSERT_TRUE(game.resume_run());
+    const Player& p = *game.player;
+    EXPECT_FLOAT_EQ(p.power, 0.1f);
+    EXPECT_FLOAT_EQ(p.crit_chance, 0.9f);
+    EXPECT_FLOAT_EQ(p.speed, 40);
+    EXPECT_FLOAT_EQ(p.luck, 0.5f);
+    EXPECT_FLOAT_EQ(p.mag_mult, 0.5f);
+    EXPECT_FLOAT_EQ(p.fire_mult, 0.3f);
+    EXPECT_FLOAT_EQ(p.lifesteal, 0.35f); // as saved
+    EXPECT_EQ(p.bounce_bonus, 3);
+}
+
+TEST(ResumeRun, GunsComeBackFullWithTheSavedMagazines) {
+    Game game = fresh(Meta{.weapons = {5, 6}});
+    game.meta.run = SEASONED;
+    ASSERT_TRUE(game.resume_run());
+    const Player& p = *game.player;
+    EXPECT_EQ(p.weapons, (std::vector<uint64_t>{0, 3, 11}));
+    EXPECT_EQ(p.slot, 0u);
+    for (const uint64_t gun : p.weapons) {
+        const int32_t full = std::max(static_cast<int32_t>(std::round(1.5f * data::GUNS[gun].magazine)), 1);
+        EXPECT_EQ(p.ammo[gun], full) << gun;
+    }
+}
+
+TEST(ResumeRun, ThroughTheRunLine) {
+    // weapons 99|x: nothing survives, the pistol alone; field 15 of 2 is a set flag
+    Game game = title_with("1,1,2,7,6,2,1,1.1,0.2,200,1,1,1,0,0,2,0,9,14,99|x");
+    ASSERT_TRUE(game.meta.run);
+    ASSERT_TRUE(game.resume_run());
+    const Player& p = *game.player;
+    EXPECT_EQ(p.weapons, std::vector<uint64_t>{0});
+    EXPECT_EQ(p.ammo[0], data::GUNS[0].magazine);
+    EXPECT_TRUE(p.burn_rounds);
+    EXPECT_FALSE(p.frost_rounds);
+    EXPECT_FLOAT_EQ(p.hp, 6);
+    EXPECT_EQ(game.run_coins, 9);
+    EXPECT_EQ(game.kills, 14u);
+    EXPECT_EQ(game.stage, 2u);
+}
+
+TEST(ResumeRun, ReentersTheSavedRoomWithTheSavedHeroAndSkin) {
+    Game game = fresh(Meta{.owned = {0, 2}, .hero = 0, .skin = 1});
+    game.meta.run = SEASONED; // the mage in the fourth skin, room 13
+    game.update(press(&ControlFrame::down), 0.02f);
+    game.update(press(&ControlFrame::a), 0.02f); // 继续冒险
+
+    EXPECT_EQ(game.scene, Scene::Play);
+    EXPECT_EQ(game.panel, Panel::None);
+    EXPECT_EQ(game.hero_index, 2u);
+    EXPECT_EQ(game.meta.hero, 2u);
+    EXPECT_EQ(game.hero_def.id, "mage");
+    EXPECT_EQ(game.skin_index, 3u);
+    EXPECT_EQ(game.meta.skin, 3u);
+    ASSERT_TRUE(game.player);
+    EXPECT_EQ(game.player->hero.id, "mage");
+    EXPECT_EQ(game.player->skin, 3u);
+    EXPECT_EQ(game.player->hero.palette.body, data::SKINS[3].body);
+
+    EXPECT_EQ(game.stage, 13u);
+    ASSERT_TRUE(game.room);
+    EXPECT_EQ(game.room->index, 13u);
+    EXPECT_EQ(game.room->kind, RoomKind::Supply);
+    EXPECT_EQ(game.dungeon, 2u);
+    EXPECT_EQ(game.floor_room, 3u);
+    EXPECT_EQ(game.pedestals.size(), 3u);
+    EXPECT_EQ(game.rooms_entered, 1u);
+    EXPECT_EQ(game.run_coins, 42);
+    EXPECT_EQ(game.kills, 88u);
+    // the room entry saved the resumed run again, unchanged
+    EXPECT_EQ(game.meta.run, SEASONED);
+}
+
+TEST(ResumeRun, TheRoomStartsOverAsItWasFirstEntered) {
+    Game first = fresh(Meta{.hero = 2, .skin = 3});
+    make_seasoned(first);
+    first.stage = 6;
+    first.enter_room(6);
+    ASSERT_TRUE(first.meta.run);
+
+    Game resumed = fresh(Meta{.run = first.meta.run, .hero = 2, .skin = 3});
+    ASSERT_TRUE(resumed.resume_run());
+    EXPECT_EQ(resumed.room->grid, first.room->grid);
+    ASSERT_EQ(resumed.enemies.size(), first.enemies.size());
+    for (std::size_t i = 0; i < first.enemies.size(); i++) {
+        EXPECT_EQ(resumed.enemies[i].def.id, first.enemies[i].def.id) << i;
+        EXPECT_FLOAT_EQ(resumed.enemies[i].x, first.enemies[i].x) << i;
+        EXPECT_FLOAT_EQ(resumed.enemies[i].y, first.enemies[i].y) << i;
+    }
+}
+
+TEST(ResumeRun, AStagePastThePlanResumesInTheLastRoom) {
+    Game game = title_with("0,0,99,10,10,3,3,1,0.06,190,1,1,1,0,0,0,0,0,0,0|1");
+    ASSERT_TRUE(game.resume_run());
+    EXPECT_EQ(game.scene, Scene::Play);
+    EXPECT_EQ(game.stage, 29u);
+    ASSERT_TRUE(game.room); // play always has a room to stand in
+    EXPECT_EQ(game.room->kind, RoomKind::Boss);
+}
+
+TEST(ResumeRun, NoSavedRunOnlyShowsTheNotice) {
+    Game game = fresh(Meta{.owned = {0, 4}, .hero = 4, .skin = 2, .coins = 77});
+    game.title_row = 1;
+    game.clock = 3;
+    const Game before = game;
+    game.update(press(&ControlFrame::a), 0.02f);
+
+    EXPECT_EQ(game.notice, "没有可继续的冒险，先开始新的一局");
+    EXPECT_FLOAT_EQ(game.notice_timer, 1.8f);
+    EXPECT_FALSE(game.resume_run());
+
+    EXPECT_EQ(game.scene, Scene::Title);
+    EXPECT_EQ(game.panel, before.panel);
+    EXPECT_EQ(game.meta, before.meta);
+    EXPECT_EQ(game.hero_index, before.hero_index);
+    EXPECT_EQ(game.skin_index, before.skin_index);
+    EXPECT_EQ(game.hero_def.id, before.hero_def.id);
+    EXPECT_EQ(game.title_row, 1u);
+    EXPECT_EQ(game.rng.state, before.rng.state);
+    EXPECT_FALSE(game.player);
+    EXPECT_FALSE(game.room);
+    EXPECT_EQ(game.stage, 0u);
+    EXPECT_EQ(game.run_coins, 0);
+    EXPECT_EQ(game.kills, 0u);
+    EXPECT_EQ(game.rooms_entered, 0u);
+    EXPECT_EQ(game.banner, "");
+    EXPECT_FALSE(game.transition);
+    EXPECT_FLOAT_EQ(game.clock, 3.02f);
+}
+
+using ResumeRunFile = SaveDirTest;
+
+TEST_F(ResumeRunFile, TheChosenHeroAndTheRunAreWrittenBack) {
+    Game game = Game::with_meta(SEED, Meta{.owned = {0, 2}}, true);
+    game.meta.run = SEASONED;
+    ASSERT_TRUE(game.resume_run());
+    const Meta saved = Meta::load();
+    EXPECT_EQ(saved.hero, 2u);
+    EXPECT_EQ(saved.skin, 3u);
+    ASSERT_TRUE(saved.run);
+    EXPECT_EQ(*saved.run, SEASONED);
 }
