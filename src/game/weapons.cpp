@@ -153,10 +153,7 @@ bool Game::shot_blocked(float x0, float y0, float x1, float y1) const {
     const int k = static_cast<int>(std::ceil(e / 8));
     for (int i = 1; i < k; i++) {
         const Vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(k));
-        const float column = std::floor(at.x / Room::TILE);
-        const float row = std::floor(at.y / Room::TILE);
-        if (!(column >= 0 && column < Room::COLS && row >= 0 && row < Room::ROWS)) return true;
-        if (room->grid[static_cast<std::size_t>(row) * Room::COLS + static_cast<std::size_t>(column)] == 1) return true;
+        if (!free_at(at.x, at.y, 0)) return true; // half-size 0: the one tile under the point
     }
     return false;
 }
