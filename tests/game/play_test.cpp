@@ -169,3 +169,93 @@ TEST(Play, TheSameSeedAndControlsGiveTheSameGame) {
     }
     EXPECT_NE(digests[0], digests[1]); // the digest does see the state
 }
+
+namespace {
+
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Every number a rule moves stays a number, and no list grows without bound.
+void expect_sane(const Game& game, const std::string& who) {
+    if (game.player) {
+        const Player& p = *game.player;
+        ASSERT_TRUE(finite(p.pos) && finite(p.aim) && std::isfinite(p.hp) && std::isfinite(p.ult_charge)) << who;
+        ASSERT_TRUE(p.pos.x >= 0 && p.pos.x <= 600 && p.pos.y >= 0 && p.pos.y <= 432) << who;
+    }
+    for (const Enemy& e : game.enemies) ASSERT_TRUE(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.hp)) << who;
+    for (const Bullet& b : game.bullets) ASSERT_TRUE(finite(b.pos) && finite(b.dir)) << who;
+    for (const Part& p : game.parts) ASSERT_TRUE(finite(p.pos) && finite(p.vel)) << who;
+    for (const Hazard& h : game.hazards) ASSERT_TRUE(finite(h.pos) && std::isfinite(h.radius)) << who;
+    for (const Ally& a : game.allies) ASSERT_TRUE(finite(a.pos)) << who;
+    ASSERT_LE(game.parts.size(), 360u) << who;
+    ASSERT_LT(game.bullets.size(), 2000u) << who;
+    ASSERT_LT(game.enemies.size(), 40u) << who;
+    ASSERT_LT(game.hazards.size() + game.beams.size() + game.swings.size() + game.allies.size(), 200u) << who;
+    ASSERT_LT(game.texts.size() + game.pickups.size(), 2000u) << who;
+}
+
+} // namespace
+
+TEST(Play, EachBossRunsItsFourAttacksInOrderEntersItsSecondPhaseAndFalls) {
+    for (uint64_t dungeon = 0; dungeon < data::BIOMES.size(); dungeon++) {
+        const std::string who = "boss of dungeon " + std::to_string(dungeon + 1);
+        Game game = in_first_room(1); // the ranger: its bow keeps it at range
+        game.enter_room(dungeon * 5 + 4);
+        game.transition.reset();
+        ASSERT_TRUE(!game.enemies.empty() && game.enemies[0].boss) << who;
+        const uint32_t boss = game.enemies[0].uid;
+        Player& hero = *game.player;
+        hero.max_hp = hero.hp = 1e6f;
+        hero.power = game.enemies[0].max_hp / 300; // about half a minute of arrows
+        std::vector<uint8_t> attacks;
+        bool second_phase = false;
+        float t = 0;
+        for (; t < 180 && game.find_enemy(boss); t += FRAME) {
+            const Enemy& b = *game.find_enemy(boss);
+            if (b.attack != 0 && (attacks.empty() || attacks.back() != b.attack)) attacks.push_back(b.attack);
+            if (b.attack == 0 && !attacks.empty() && attacks.back() != 0) attacks.push_back(0);
+            second_phase = second_phase || b.phase == 2;
+            // circle the boss at a distance, dodging now and then, the trigger held
+            ControlFrame c{};
+            const Vec2 to = Vec2{b.x, b.y} - hero.pos;
+            const Vec2 side = normalised(Vec2{-to.y, to.x});
+            const Vec2 way = length(to) < 160 ? normalised(side - normalised(to)) : side;
+            c.mv[0] = way.x, c.mv[1] = way.y;
+            c.a_held = true;
+            c.b = static_cast<int>(t * 60) % 80 == 0;
+            game.update(c, FRAME);
+            expect_sane(game, who);
+        }
+        EXPECT_FALSE(game.find_enemy(boss)) << who << " still stands after " << t << " s";
+        EXPECT_TRUE(second_phase) << who;
+        std::vector<uint8_t> begun;
+        for (uint8_t a : attacks)
+            if (a != 0) begun.push_back(a);
+        ASSERT_GE(begun.size(), 4u) << who;
+        for (std::size_t k = 0; k < begun.size(); k++) EXPECT_EQ(begun[k], k % 4 + 1) << who << ", attack " << k;
+        // the fallen boss ends the room by the offer, or by victory after the last one
+        for (int frame = 0; frame < 120 && game.panel != Panel::Offer && game.scene == Scene::Play; frame++)
+            game.update({}, FRAME);
+        if (dungeon + 1 < data::BIOMES.size()) EXPECT_EQ(game.panel, Panel::Offer) << who;
+        else EXPECT_TRUE(game.scene == Scene::Results && game.won) << who;
+    }
+}
+
+TEST(Play, EveryHeroFightsTwoMinutesWithEverythingItHas) {
+    for (uint64_t hero = 0; hero < data::HEROES.size(); hero++) {
+        const std::string who(data::HEROES[hero].id);
+        Game game = in_first_room(hero);
+        game.player->max_hp = game.player->hp = 600; // alive for the whole two minutes
+        for (int frame = 0; frame < 120 * 60; frame++) {
+            ControlFrame c = hunter(game);
+            c.a = frame % 2 == 0;
+            c.b = frame % 70 == 0;
+            c.x = c.y = true; // whenever the skill and the ultimate are ready
+            if (game.panel == Panel::Offer) c = {.a = true};
+            game.update(c, FRAME);
+            expect_sane(game, who);
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_GT(game.kills, 0u) << who; // it did fight
+        EXPECT_EQ(game.scene, Scene::Play) << who;
+    }
+}
