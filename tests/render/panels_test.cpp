@@ -33,7 +33,7 @@ Game armed(std::vector<uint64_t> guns) {
 }
 
 std::vector<gfx::Call> menu(const Game& game) {
-    return calls_of([&] { render::draw_menu(game); });
+    return record([&] { render::draw_menu(game); });
 }
 
 TEST(MenuSettings, NinthRowOnlyInPlay) {
@@ -184,7 +184,7 @@ int bar_width(const std::vector<gfx::Call>& screen, uint64_t gun, int x, int y) 
 }
 
 TEST(Rack, BarsFollowPellets) {
-    const auto screen = calls_of([] { render::draw_rack(armed({0})); });
+    const auto screen = record([] { render::draw_rack(armed({0})); });
     struct Case {
         uint64_t gun;
         int width;
@@ -198,7 +198,7 @@ TEST(Rack, BarsFollowPellets) {
 
 TEST(Gallery, BarsFollowDamage) {
     Game game = fresh();
-    const auto screen = calls_of([&] { render::draw_gallery(game); });
+    const auto screen = record([&] { render::draw_gallery(game); });
     struct Case {
         uint64_t gun;
         int width;
@@ -217,7 +217,7 @@ TEST(Rack, BadgesSlotsAndCursor) {
     Game game = armed({3, 1, 7});
     game.rack_slot = 1;
     game.rack_cursor = 12;
-    const auto screen = calls_of([&] { render::draw_rack(game); });
+    const auto screen = record([&] { render::draw_rack(game); });
     const gfx::Color ink = gfx::rgb(0x0B0812);
     EXPECT_TRUE(shows(screen, "1", 11, ink, 30 + 116 * 3 + 94, 76 + 4));
     EXPECT_TRUE(shows(screen, "2", 11, ink, 30 + 116 + 94, 76 + 4));
@@ -241,7 +241,7 @@ TEST(Rack, BadgesSlotsAndCursor) {
 TEST(Rack, OnlyTheFrameWithoutAHero) {
     Game game = fresh();
     game.scene = Scene::Lobby;
-    const auto screen = calls_of([&] { render::draw_rack(game); });
+    const auto screen = record([&] { render::draw_rack(game); });
     EXPECT_TRUE(shows(screen, "武器架", 16, GOLD, 30, 24));
     EXPECT_FALSE(has_rect(screen, 30, 76, 110, 112, gfx::rgb(0x0F1526)));
     EXPECT_FALSE(has_rect(screen, 30, 76, 110, 112, gfx::rgb(0x16243A)));
@@ -265,7 +265,7 @@ TEST(Closet, DetailBoxDescribesTheHeroInUse) {
         game.meta.hero = c.chosen;
         game.meta.owned = c.owned;
         game.closet_cursor = 5; // the cursor elsewhere changes nothing in the box
-        const auto screen = calls_of([&] { render::draw_closet(game); });
+        const auto screen = record([&] { render::draw_closet(game); });
         SCOPED_TRACE(c.state);
         EXPECT_TRUE(shows(screen, "术士", 16, GOLD, 112, 278));
         EXPECT_TRUE(shows(screen, c.state, 9, c.colour, 112, 300));
@@ -281,17 +281,17 @@ TEST(Closet, ClampsHeroAndSkinNumbers) {
     Game game = fresh();
     game.hero_index = 12;
     game.skin_index = 9;
-    const auto screen = calls_of([&] { render::draw_closet(game); });
+    const auto screen = record([&] { render::draw_closet(game); });
     EXPECT_TRUE(shows(screen, "熔盾卫士", 16, GOLD, 112, 278));
-    const auto sprite = calls_of([] { art::blit(*art::hero_sprite(9, true, 3, 0), 1, 0, false, 574, 414, 3.5f); });
-    EXPECT_TRUE(recorded::holds(screen, sprite));
+    const auto sprite = record([] { art::blit(*art::hero_sprite(9, true, 3, 0), 1, 0, false, 574, 414, 3.5f); });
+    EXPECT_TRUE(find(screen, sprite).has_value());
 }
 
 TEST(Closet, CardsShowLocksPricesAndSkins) {
     Game game = fresh();
     game.meta.owned = {0, 3};
     game.skin_index = 2;
-    const auto screen = calls_of([&] { render::draw_closet(game); });
+    const auto screen = record([&] { render::draw_closet(game); });
     EXPECT_TRUE(has_outline(screen, 24 + 146 * 3, 40, 140, 52, gfx::rgb(0xFFE9A8, 120))); // owned
     EXPECT_TRUE(shows_right(screen, "已解锁", 8, LABEL, 24 + 146 * 3 + 132, 40 + 39));
     EXPECT_TRUE(has_outline(screen, 24 + 146, 40, 140, 52, gfx::rgb(0x3A3252, 200))); // locked
@@ -321,11 +321,11 @@ void expect_inside_cards(const std::vector<gfx::Call>& screen, int count, int co
 TEST(Cards, NamesAndNumbersStayInsideTheirCards) {
     Game game = armed({14, 7});
     game.meta.owned = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    expect_inside_cards(calls_of([&] { render::draw_rack(game); }), 15, 5, 30, 116, 76, 118, 110, 112);
-    expect_inside_cards(calls_of([&] { render::draw_gallery(game); }), 15, 5, 30, 115, 48, 123, 110, 118);
-    expect_inside_cards(calls_of([&] { render::draw_closet(game); }), 10, 4, 24, 146, 40, 58, 140, 52);
+    expect_inside_cards(record([&] { render::draw_rack(game); }), 15, 5, 30, 116, 76, 118, 110, 112);
+    expect_inside_cards(record([&] { render::draw_gallery(game); }), 15, 5, 30, 115, 48, 123, 110, 118);
+    expect_inside_cards(record([&] { render::draw_closet(game); }), 10, 4, 24, 146, 40, 58, 140, 52);
     // the slot boxes above the rack's cards
-    expect_inside_cards(calls_of([&] { render::draw_rack(game); }), 2, 2, 30, 122, 52, 0, 116, 18);
+    expect_inside_cards(record([&] { render::draw_rack(game); }), 2, 2, 30, 122, 52, 0, 116, 18);
 }
 
 TEST(Upgrade, ThreeCardsTheChosenLit) {
@@ -333,7 +333,7 @@ TEST(Upgrade, ThreeCardsTheChosenLit) {
     game.scene = Scene::Play;
     game.offer = {data::UPGRADES[0], data::UPGRADES[11], data::UPGRADES[4]};
     game.offer_row = 1;
-    const auto screen = calls_of([&] { render::draw_upgrade(game); });
+    const auto screen = record([&] { render::draw_upgrade(game); });
     EXPECT_TRUE(has_rect(screen, 40, 130, 170, 190, gfx::rgb(0x0F1526)));
     EXPECT_TRUE(has_rect(screen, 230, 130, 170, 190, gfx::rgb(0x16243A)));
     EXPECT_TRUE(has_outline(screen, 230, 130, 170, 190, ACCENT));
@@ -343,8 +343,8 @@ TEST(Upgrade, ThreeCardsTheChosenLit) {
     EXPECT_TRUE(shows(screen, "2 / 3", 8, LABEL, 315 - render::measure("2 / 3", 8) / 2, 290));
 
     game.offer.clear();
-    const auto bare = calls_of([&] { render::draw_upgrade(game); });
-    const auto heading = calls_of([] {
+    const auto bare = record([&] { render::draw_upgrade(game); });
+    const auto heading = record([] {
         render::text_centred("选择强化", 22, gfx::rgb(0xFFE9A8), 320, 44);
         render::text_centred("方向键选择 + A 确认", 10, gfx::rgb(0xA8A0C4), 320, 84);
     });

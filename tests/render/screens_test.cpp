@@ -18,10 +18,10 @@ using namespace recorded;
 Game fresh() { return Game::with_meta(7, Meta{}, false); }
 
 std::vector<gfx::Call> title(const Game& game) {
-    return calls_of([&] { render::draw_title(game); });
+    return record([&] { render::draw_title(game); });
 }
 std::vector<gfx::Call> results(const Game& game) {
-    return calls_of([&] { render::draw_results(game); });
+    return record([&] { render::draw_results(game); });
 }
 
 TEST(Title, ContinueIsGreyWithoutASavedRun) {
