@@ -5,6 +5,7 @@
 #include "gfx/gfx.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace render {
@@ -19,7 +20,8 @@ inline void rect_lines(float x, float y, float w, float h, gfx::Color colour) {
     gfx::DrawRectangleLines(int(x), int(y), int(w), int(h), colour);
 }
 inline void circle(float x, float y, float radius, gfx::Color colour) { gfx::DrawCircle(int(x), int(y), radius, colour); }
-inline void circle_lines(float x, float y, float radius, gfx::Color colour) {
+// A circle outline.
+inline void ring(float x, float y, float radius, gfx::Color colour) {
     gfx::DrawCircleLines(int(x), int(y), radius, colour);
 }
 inline void line(float x0, float y0, float x1, float y1, gfx::Color colour) {
@@ -27,7 +29,7 @@ inline void line(float x0, float y0, float x1, float y1, gfx::Color colour) {
 }
 // A filled regular polygon; rotation in degrees.
 inline void poly(float x, float y, int sides, float radius, float rotation, gfx::Color colour) {
-    gfx::DrawPoly({x, y}, sides, radius, rotation, colour);
+    gfx::DrawPoly({std::trunc(x), std::trunc(y)}, sides, radius, rotation, colour);
 }
 
 } // namespace render
