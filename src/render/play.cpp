@@ -8,6 +8,8 @@
 #include "data/enemies.hpp"
 #include "data/weapons.hpp"
 #include "game/game.hpp"
+#include "render/format.hpp"
+#include "render/shapes.hpp"
 #include "render/text.hpp"
 #include "render/views.hpp"
 
@@ -21,30 +23,11 @@ namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
 
-// An alpha worked out in floats, truncated and kept within 0..255.
-uint8_t alpha(float a) { return uint8_t(std::clamp(a, 0.0f, 255.0f)); }
+// A table colour at an alpha worked out in floats.
+gfx::Color fade(uint32_t colour, float a) { return gfx::rgb(colour, alpha(a)); }
 
-gfx::Color rgb(uint32_t colour, float a = 255) { return gfx::rgb(colour, alpha(a)); }
-
-// Every position and size reaches the drawing calls truncated toward zero.
-void rect(float x, float y, float w, float h, gfx::Color c) { gfx::DrawRectangle(int(x), int(y), int(w), int(h), c); }
-void rect_lines(float x, float y, float w, float h, gfx::Color c) {
-    gfx::DrawRectangleLines(int(x), int(y), int(w), int(h), c);
-}
-void circle(float x, float y, float r, gfx::Color c) { gfx::DrawCircle(int(x), int(y), r, c); }
-void ring(float x, float y, float r, gfx::Color c) { gfx::DrawCircleLines(int(x), int(y), r, c); }
-void line(float x0, float y0, float x1, float y1, gfx::Color c) {
-    gfx::DrawLine(int(x0), int(y0), int(x1), int(y1), c);
-}
-void poly(float x, float y, int sides, float r, gfx::Color c) {
-    gfx::DrawPoly({float(int(x)), float(int(y))}, sides, r, 0, c);
-}
 // A square of side s centred on (x, y).
 void square(float x, float y, float s, gfx::Color c) { rect(x - s / 2, y - s / 2, s, s, c); }
-
-void centred(std::string_view s, uint32_t size, gfx::Color c, float x, float y) {
-    text(s, size, c, x - measure(s, size) / 2, y);
-}
 
 Vec2 along(float angle, float dist) { return from_angle(angle) * dist; }
 
@@ -52,24 +35,24 @@ void draw_pedestals(const Game& game) {
     for (const Pedestal& pedestal : game.pedestals) {
         const Vec2 at = on_screen({pedestal.x, pedestal.y});
         if (pedestal.sold) {
-            rect(at.x - 14, at.y - 2, 28, 12, rgb(0x333344));
+            rect(at.x - 14, at.y - 2, 28, 12, gfx::rgb(0x333344));
             continue;
         }
         const float b = 2 * std::sin(2 * pedestal.bob);
-        rect(at.x - 16, at.y + 6, 32, 10, rgb(0x4A3B24));
-        poly(at.x, at.y - 6 + b, 5, 8, rgb(0xFFD166));
-        centred(pedestal.item.name, 8, rgb(0xE2D7FF), at.x, at.y - 30 + b);
-        centred(std::to_string(pedestal.item.price) + " 金", 8, HEADING, at.x, at.y + 18);
+        rect(at.x - 16, at.y + 6, 32, 10, gfx::rgb(0x4A3B24));
+        poly(at.x, at.y - 6 + b, 5, 8, 0, gfx::rgb(0xFFD166));
+        text_centred(pedestal.item.name, 8, gfx::rgb(0xE2D7FF), at.x, at.y - 30 + b);
+        text_centred(fill("{} 金", {pedestal.item.price}), 8, HEADING, at.x, at.y + 18);
     }
     if (!game.near_pedestal || *game.near_pedestal >= game.pedestals.size()) return;
     const Pedestal& near = game.pedestals[*game.near_pedestal];
     if (near.sold) return;
     const Vec2 at = on_screen({near.x, near.y});
-    const std::string prompt = "A  " + std::string(near.item.name) + "  " + std::string(near.item.desc);
+    const std::string prompt = fill("A  {}  {}", {near.item.name, near.item.desc});
     const float w = measure(prompt, 9);
-    rect(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, rgb(0x001A2C, 235));
-    rect_lines(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, rgb(0x5EE6FF, 200));
-    text(prompt, 9, HIGHLIGHT, at.x - w / 2, at.y - 56);
+    rect(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, gfx::rgb(0x001A2C, 235));
+    rect_lines(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, gfx::rgb(0x5EE6FF, 200));
+    text_centred(prompt, 9, HIGHLIGHT, at.x, at.y - 56);
 }
 
 void draw_hazards(const Game& game) {
@@ -81,35 +64,35 @@ void draw_hazards(const Game& game) {
             // brightens as it runs out
             const float f = std::max(hazard.life / std::max(hazard.max_life, 0.01f), 0.0f);
             const uint8_t shade = alpha(70 + 170 * (1 - std::min(f, 1.0f)));
-            ring(at.x, at.y, r, rgb(0xFFFFFF, shade));
-            ring(at.x, at.y, 0.92f * r, rgb(q, shade));
-            ring(at.x, at.y, 0.72f * r, rgb(q, shade / 2));
+            ring(at.x, at.y, r, gfx::rgb(0xFFFFFF, shade));
+            ring(at.x, at.y, 0.92f * r, gfx::rgb(q, shade));
+            ring(at.x, at.y, 0.72f * r, fade(q, shade / 2));
             continue;
         }
         const float pulse = r * (1 + 0.06f * std::sin(6 * a));
         switch (hazard.kind) {
         case HazardKind::Lava:
-            circle(at.x, at.y, pulse, rgb(q, 62));
-            ring(at.x, at.y, pulse, rgb(q, 200));
+            circle(at.x, at.y, pulse, gfx::rgb(q, 62));
+            ring(at.x, at.y, pulse, gfx::rgb(q, 200));
             for (int k = 0; k < 3; k++) {
                 const Vec2 dot = at + along(1.6f * a + float(k) * 2 * PI / 3, 0.45f * r);
-                circle(dot.x, dot.y, 3, rgb(0xFFE066, 210));
+                circle(dot.x, dot.y, 3, gfx::rgb(0xFFE066, 210));
             }
             break;
         case HazardKind::Poison: {
-            circle(at.x, at.y, pulse, rgb(q, 70));
-            ring(at.x, at.y, pulse, rgb(q, 165));
+            circle(at.x, at.y, pulse, gfx::rgb(q, 70));
+            ring(at.x, at.y, pulse, gfx::rgb(q, 165));
             const Vec2 dot = at + along(2.2f * a, 0.5f * r);
-            circle(dot.x, dot.y, 2.5f, rgb(0xC8FFAA, 180));
+            circle(dot.x, dot.y, 2.5f, gfx::rgb(0xC8FFAA, 180));
             break;
         }
         default: // slowing ground
-            circle(at.x, at.y, pulse, rgb(q, 55));
-            ring(at.x, at.y, pulse, rgb(q, 190));
+            circle(at.x, at.y, pulse, gfx::rgb(q, 55));
+            ring(at.x, at.y, pulse, gfx::rgb(q, 190));
             for (int k = 0; k < 4; k++) {
                 const float angle = 0.4f * a + float(k) * PI / 2;
                 const Vec2 from = at + along(angle, 0.7f * 0.8f * r), to = at + along(angle, 0.8f * r);
-                line(from.x, from.y, to.x, to.y, rgb(0xFFFFFF, 190));
+                line(from.x, from.y, to.x, to.y, gfx::rgb(0xFFFFFF, 190));
             }
             break;
         }
@@ -122,8 +105,8 @@ void draw_pickups(const Game& game) {
         const float y = pickup.pos.y + FIELD_Y + 2 * std::sin(3 * pickup.age);
         switch (pickup.kind) {
         case PickupKind::Heart:
-            rect(x - 5, y - 2, 10, 4, rgb(0xFF8FA8));
-            rect(x - 2, y - 5, 4, 10, rgb(0xFF8FA8));
+            rect(x - 5, y - 2, 10, 4, gfx::rgb(0xFF8FA8));
+            rect(x - 2, y - 5, 4, 10, gfx::rgb(0xFF8FA8));
             break;
         case PickupKind::Coin: circle(x, y, 4, HEADING); break;
         default: rect(x - 5, y - 3, 10, 6, HIGHLIGHT); break;
@@ -136,16 +119,16 @@ void draw_allies(const Game& game) {
         const Vec2 at = on_screen(ally.pos);
         switch (ally.kind) {
         case AllyKind::Turret: {
-            rect(at.x - 7, at.y - 5, 14, 10, rgb(0x8FD7FF));
+            rect(at.x - 7, at.y - 5, 14, 10, gfx::rgb(0x8FD7FF));
             const Vec2 muzzle = at + along(ally.angle, 10);
-            line(at.x, at.y, muzzle.x, muzzle.y, rgb(0xE2F6FF));
+            line(at.x, at.y, muzzle.x, muzzle.y, gfx::rgb(0xE2F6FF));
             break;
         }
-        case AllyKind::Clone: poly(at.x, at.y, 5, 9, rgb(0xC7B0FF, 210)); break;
+        case AllyKind::Clone: poly(at.x, at.y, 5, 9, 0, gfx::rgb(0xC7B0FF, 210)); break;
         default: // a raised skeleton
-            circle(at.x, at.y, 7, rgb(0xE8E2C8));
-            circle(at.x - 2, at.y - 2, 1.5f, rgb(0x1A1226));
-            circle(at.x + 2, at.y - 2, 1.5f, rgb(0x1A1226));
+            circle(at.x, at.y, 7, gfx::rgb(0xE8E2C8));
+            circle(at.x - 2, at.y - 2, 1.5f, gfx::rgb(0x1A1226));
+            circle(at.x + 2, at.y - 2, 1.5f, gfx::rgb(0x1A1226));
             break;
         }
     }
@@ -155,7 +138,7 @@ void draw_enemies(const Game& game) {
     const bool bars = game.setting_on(data::setting::BARS);
     for (const Enemy& enemy : game.enemies) {
         const float x = enemy.x + FIELD_X, y = enemy.y + FIELD_Y, r = enemy.r;
-        poly(x, y + 4, 8, r + 2, rgb(0x000000, 70));
+        poly(x, y + 4, 8, r + 2, 0, gfx::rgb(0x000000, 70));
 
         const int64_t n = int64_t(std::floor(9 * enemy.anim_time));
         const uint32_t frame = uint32_t(n & 3);
@@ -168,17 +151,17 @@ void draw_enemies(const Game& game) {
             art::blit(*art::enemy_sprite(enemy.def.id, enemy.colour, frame), facing, bob, flash, x,
                       y + 2 + art::enemy_model(enemy.def.id).foot * r, 2);
 
-        if (enemy.slow_time > 0) ring(x, y, r + 4, rgb(0x8EF4FF, 160));
-        if (enemy.burn_time > 0) circle(x, y - r - 4, 3, rgb(0xFF8A3D, 220));
+        if (enemy.slow_time > 0) ring(x, y, r + 4, gfx::rgb(0x8EF4FF, 160));
+        if (enemy.burn_time > 0) circle(x, y - r - 4, 3, gfx::rgb(0xFF8A3D, 220));
         if (enemy.mark_time > 0)
-            poly(x, y - r - 6 + std::round(1.5f * std::sin(5 * game.clock)), 4, 3.5f,
-                 rgb(0xC77DFF, std::min(enemy.mark_time, 1.0f) * 230));
+            poly(x, y - r - 6 + std::round(1.5f * std::sin(5 * game.clock)), 4, 3.5f, 0,
+                 fade(0xC77DFF, std::min(enemy.mark_time, 1.0f) * 230));
 
         if (!bars || !(enemy.hp < enemy.max_hp)) continue;
         const float w = enemy.boss ? 56 : 2 * r;
-        rect(x - w / 2, y - r - 10, w, 3, rgb(0x301820));
-        rect(x - w / 2 + 1, y - r - 9, (w - 2) * std::clamp(enemy.hp / enemy.max_hp, 0.0f, 1.0f), 1, rgb(0xFF6B7A));
-        rect_lines(x - w / 2, y - r - 10, w, 3, rgb(0xFFFFFF, 60));
+        rect(x - w / 2, y - r - 10, w, 3, gfx::rgb(0x301820));
+        rect(x - w / 2 + 1, y - r - 9, (w - 2) * std::clamp(enemy.hp / enemy.max_hp, 0.0f, 1.0f), 1, gfx::rgb(0xFF6B7A));
+        rect_lines(x - w / 2, y - r - 10, w, 3, gfx::rgb(0xFFFFFF, 60));
     }
 }
 
@@ -191,11 +174,11 @@ void draw_beams(const Game& game) {
         const float fade_out = std::max(std::min(1.0f, beam.life / 0.35f), 0.0f);
         const float fade_in = std::max(std::min(0.88f, 8 * beam.age), 0.0f);
         const float a = float(alpha(255 * fade_out * fade_in));
-        line(from.x, from.y, to.x, to.y, rgb(beam.colour, a));
-        line(from.x + side.x, from.y + side.y, to.x + side.x, to.y + side.y, rgb(beam.colour, a / 2));
-        line(from.x - side.x, from.y - side.y, to.x - side.x, to.y - side.y, rgb(beam.colour, a / 2));
-        line(from.x, from.y, to.x, to.y, rgb(0xFFFFFF, 0.75f * a));
-        circle(from.x, from.y, 0.8f * beam.width, rgb(beam.colour, 220));
+        line(from.x, from.y, to.x, to.y, fade(beam.colour, a));
+        line(from.x + side.x, from.y + side.y, to.x + side.x, to.y + side.y, fade(beam.colour, a / 2));
+        line(from.x - side.x, from.y - side.y, to.x - side.x, to.y - side.y, fade(beam.colour, a / 2));
+        line(from.x, from.y, to.x, to.y, fade(0xFFFFFF, 0.75f * a));
+        circle(from.x, from.y, 0.8f * beam.width, gfx::rgb(beam.colour, 220));
     }
 }
 
@@ -219,10 +202,10 @@ void draw_swings(const Game& game) {
             const Vec2 across = along(beta + PI / 2, 1);
             for (int shift = 2; shift >= -2; shift--) {
                 const Vec2 d = across * float(shift);
-                const gfx::Color c = shift == 0 ? rgb(0xFFFFFF, bright) : rgb(swing.colour, 0.7f * bright);
+                const gfx::Color c = shift == 0 ? fade(0xFFFFFF, bright) : fade(swing.colour, 0.7f * bright);
                 line(inner.x + d.x, inner.y + d.y, outer.x + d.x, outer.y + d.y, c);
             }
-            circle(outer.x, outer.y, 1.6f, rgb(0xFFFFFF, bright));
+            circle(outer.x, outer.y, 1.6f, fade(0xFFFFFF, bright));
         }
     }
 }
@@ -240,43 +223,43 @@ void muzzle_flash(const Player& player, const data::WeaponDef& weapon, float x, 
     case 1:
         for (int k = -2; k <= 2; k++) {
             const Vec2 p = at(gamma + 0.17f * float(k), 11);
-            square(p.x, p.y, 3, rgb(0xFFE9A8, 205));
+            square(p.x, p.y, 3, gfx::rgb(0xFFE9A8, 205));
         }
-        circle(f.x + 7 * ahead.x, f.y + 7 * ahead.y, 4 * g, rgb(q, 170));
+        circle(f.x + 7 * ahead.x, f.y + 7 * ahead.y, 4 * g, gfx::rgb(q, 170));
         break;
     case 2: {
         const Vec2 long_end = at(gamma, 26), short_end = at(gamma, 16);
-        line(f.x, f.y, long_end.x, long_end.y, rgb(q, 200));
-        line(f.x, f.y, short_end.x, short_end.y, rgb(0xFFFFFF, 225));
+        line(f.x, f.y, long_end.x, long_end.y, gfx::rgb(q, 200));
+        line(f.x, f.y, short_end.x, short_end.y, gfx::rgb(0xFFFFFF, 225));
         break;
     }
     case 3:
-        circle(f.x + 10 * ahead.x, f.y + 10 * ahead.y, 6.5f * g, rgb(q, 165));
-        circle(f.x + 16 * ahead.x, f.y + 16 * ahead.y, 3.2f * g, rgb(0xFFE9A8, 200));
+        circle(f.x + 10 * ahead.x, f.y + 10 * ahead.y, 6.5f * g, gfx::rgb(q, 165));
+        circle(f.x + 16 * ahead.x, f.y + 16 * ahead.y, 3.2f * g, gfx::rgb(0xFFE9A8, 200));
         break;
     case 4:
         for (float turn : {-0.55f, 0.55f}) {
             const Vec2 end = at(gamma + turn, 12);
-            line(f.x, f.y, end.x, end.y, rgb(q, 210));
+            line(f.x, f.y, end.x, end.y, gfx::rgb(q, 210));
         }
-        circle(f.x + 6 * ahead.x, f.y + 6 * ahead.y, 2.6f, rgb(0xFFFFFF, 200));
+        circle(f.x + 6 * ahead.x, f.y + 6 * ahead.y, 2.6f, gfx::rgb(0xFFFFFF, 200));
         break;
     case 5: {
         const Vec2 a = at(gamma - 0.28f, 7), b = at(gamma, 10), c = at(gamma + 0.28f, 13);
-        circle(a.x, a.y, 3.4f, rgb(0xFFE066, 190));
-        circle(b.x, b.y, 2.9f, rgb(0xFF7A3D, 190));
-        circle(c.x, c.y, 2.4f, rgb(0xFF7A3D, 190));
+        circle(a.x, a.y, 3.4f, gfx::rgb(0xFFE066, 190));
+        circle(b.x, b.y, 2.9f, gfx::rgb(0xFF7A3D, 190));
+        circle(c.x, c.y, 2.4f, gfx::rgb(0xFF7A3D, 190));
         break;
     }
     case 6:
-        ring(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 8 * g, rgb(q, 210));
-        circle(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 3, rgb(0xFFFFFF, 215));
+        ring(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 8 * g, gfx::rgb(q, 210));
+        circle(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 3, gfx::rgb(0xFFFFFF, 215));
         break;
     default: { // a fan of sparks; the melee styles flash the same way
         const float dists[] = {6, 12, 6, 12, 6};
         for (int k = -2; k <= 2; k++) {
             const Vec2 p = at(gamma + 0.22f * float(k), dists[k + 2]);
-            square(p.x, p.y, 2, rgb(q, 225));
+            square(p.x, p.y, 2, gfx::rgb(q, 225));
         }
         break;
     }
@@ -287,8 +270,8 @@ void muzzle_flash(const Player& player, const data::WeaponDef& weapon, float x, 
 // tone one pixel beside it.
 void arm(float x0, float y0, float x1, float y1, uint32_t tone) {
     const Vec2 beside = normalised({y0 - y1, x1 - x0});
-    line(x0, y0, x1, y1, rgb(art::scale(tone, 0.55f)));
-    line(x0 + beside.x, y0 + beside.y, x1 + beside.x, y1 + beside.y, rgb(tone));
+    line(x0, y0, x1, y1, gfx::rgb(art::scale(tone, 0.55f)));
+    line(x0 + beside.x, y0 + beside.y, x1 + beside.x, y1 + beside.y, gfx::rgb(tone));
 }
 
 void draw_player(const Game& game, const Player& player) {
@@ -296,7 +279,7 @@ void draw_player(const Game& game, const Player& player) {
     // the recoil pushes the hero back along the aim
     const float x = player.pos.x + FIELD_X - 4 * player.kick * aim.x;
     const float y = player.pos.y + FIELD_Y - 4 * player.kick * aim.y;
-    poly(x, y + 7, 8, 15, rgb(0x000000, 90));
+    poly(x, y + 7, 8, 15, 0, gfx::rgb(0x000000, 90));
     // ten blinks a second while invulnerable; the shadow stays
     if (player.invuln > 0 && int64_t(std::floor(20 * player.invuln)) % 2 == 0) return;
 
@@ -349,9 +332,9 @@ void draw_player(const Game& game, const Player& player) {
     }
     if (player.muzzle > 0) muzzle_flash(player, def, x, y);
 
-    if (player.whirl > 0) ring(x, y, 66, rgb(0x9FE8FF, 140));
-    if (player.frenzy > 0) ring(x, y, 22, rgb(0xE06F6B, 200));
-    if (player.regen > 0) ring(x, y, 30, rgb(0xFFF3C4, 160));
+    if (player.whirl > 0) ring(x, y, 66, gfx::rgb(0x9FE8FF, 140));
+    if (player.frenzy > 0) ring(x, y, 22, gfx::rgb(0xE06F6B, 200));
+    if (player.regen > 0) ring(x, y, 30, gfx::rgb(0xFFF3C4, 160));
 
     if (player.barrier_time > 0) {
         const Vec2 facing = from_angle(player.barrier_angle);
@@ -361,33 +344,31 @@ void draw_player(const Game& game, const Player& player) {
         for (int k = -1; k <= 1; k++) {
             const Vec2 d = facing * float(2 * k);
             line(mid.x + half.x + d.x, mid.y + half.y + d.y, mid.x - half.x + d.x, mid.y - half.y + d.y,
-                 rgb(k == 0 ? 0xFFC07A : 0xFF8A3D, a));
+                 fade(k == 0 ? 0xFFC07A : 0xFF8A3D, a));
         }
     }
     if (player.rain_time > 0) {
         const Vec2 centre = on_screen(player.rain_at);
-        ring(centre.x, centre.y, 108 + 8 * std::sin(9 * game.clock), rgb(0xC77DFF, 150));
-        ring(centre.x, centre.y, 54, rgb(0xC77DFF, 90));
+        ring(centre.x, centre.y, 108 + 8 * std::sin(9 * game.clock), gfx::rgb(0xC77DFF, 150));
+        ring(centre.x, centre.y, 54, gfx::rgb(0xC77DFF, 90));
     }
 }
 
 void draw_boss_bar(const Game& game) {
     const auto boss = std::find_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return e.boss; });
     if (boss == game.enemies.end()) return;
-    rect(80, 432, 480, 14, rgb(0x2A1620));
-    rect(81, 433, 478 * std::clamp(boss->hp / std::max(boss->max_hp, 1.0f), 0.0f, 1.0f), 12, rgb(boss->colour));
-    rect_lines(80, 432, 480, 14, rgb(0xFFFFFF, 60));
-    const std::string label = std::string(boss->def.name) + "   " + std::to_string(int64_t(boss->hp)) + "/" +
-                              std::to_string(int64_t(boss->max_hp));
-    centred(label, 10, NAME, 320, 413);
+    rect(80, 432, 480, 14, gfx::rgb(0x2A1620));
+    rect(81, 433, 478 * std::clamp(boss->hp / std::max(boss->max_hp, 1.0f), 0.0f, 1.0f), 12, gfx::rgb(boss->colour));
+    rect_lines(80, 432, 480, 14, gfx::rgb(0xFFFFFF, 60));
+    text_centred(fill("{}   {}/{}", {boss->def.name, whole(boss->hp), whole(boss->max_hp)}), 10, NAME, 320, 413);
 }
 
 void draw_banner(const Game& game) {
     if (game.banner_timer <= 0 || game.banner.empty()) return;
     const float w = measure(game.banner, 11);
-    rect(320 - (w + 26) / 2, 54, w + 26, 23, rgb(0x0B0812, 215));
-    rect_lines(320 - (w + 26) / 2, 54, w + 26, 23, rgb(0x5A4B7A, 200));
-    centred(game.banner, 11, HEADING, 320, 57);
+    rect(320 - (w + 26) / 2, 54, w + 26, 23, gfx::rgb(0x0B0812, 215));
+    rect_lines(320 - (w + 26) / 2, 54, w + 26, 23, gfx::rgb(0x5A4B7A, 200));
+    text_centred(game.banner, 11, HEADING, 320, 57);
 }
 
 } // namespace
@@ -399,7 +380,7 @@ void draw_play(const Game& game) {
     if (game.room) grid = game.room->grid;
     tiles(data::biome(dungeon).palette, grid, game.setting_on(data::setting::TEXTURE));
     if (game.room && game.room->door_open) {
-        rect(600, 154, 16, 62, rgb(0x5EE6FF, 70));
+        rect(600, 154, 16, 62, gfx::rgb(0x5EE6FF, 70));
         text("出口", 8, ACCENT, 600, 178.8f);
     }
 
@@ -418,29 +399,28 @@ void draw_play(const Game& game) {
     draw_hud(game);
     draw_boss_bar(game);
     if (game.autosave_notice > 0) {
-        const std::string_view saved = "已自动存档";
-        text(saved, 9, rgb(0xA8A0C4, std::min(game.autosave_notice, 1.0f) * 210), 620 - measure(saved, 9), 436);
+        text_right("已自动存档", 9, fade(0xA8A0C4, std::min(game.autosave_notice, 1.0f) * 210), 620, 436);
     }
     rect(0, 456, 640, 24, BAR);
-    rect_lines(0, 456, 640, 24, rgb(0x5EE6FF, 60));
+    rect_lines(0, 456, 640, 24, gfx::rgb(0x5EE6FF, 60));
     draw_skill_hud(game, 456);
     draw_banner(game);
 }
 
 void draw_bullets(const Game& game) {
     constexpr float TRAIL_SIZE[] = {0.85f, 0.65f, 0.45f};
-    constexpr float TRAIL_ALPHA[] = {84, 58, 32};
+    constexpr uint8_t TRAIL_ALPHA[] = {84, 58, 32};
     for (const Bullet& bullet : game.bullets) {
         const float x = bullet.pos.x + FIELD_X, y = bullet.pos.y + FIELD_Y, r = bullet.radius;
         const Vec2 dir = bullet.dir;
         for (int k = 1; k <= 3; k++) {
             const float side = float(int(std::max(r * TRAIL_SIZE[k - 1], 1.5f)));
             const float back = float(k) * r * 1.15f;
-            square(x - dir.x * back, y - dir.y * back, side, rgb(bullet.colour, TRAIL_ALPHA[k - 1]));
+            square(x - dir.x * back, y - dir.y * back, side, gfx::rgb(bullet.colour, TRAIL_ALPHA[k - 1]));
         }
         // enemy, skill and ultimate shots are plain hexagons
         if (bullet.weapon == data::NO_WEAPON) {
-            poly(x, y, 6, r, rgb(bullet.colour));
+            poly(x, y, 6, r, 0, gfx::rgb(bullet.colour));
             continue;
         }
         const bool vertical = std::abs(dir.y) > 0.9f * std::abs(dir.x);
@@ -463,18 +443,6 @@ HeroPose hero_pose(const Player& player) {
     // the walk clock is 0 while standing, which gives the idle breath
     const art::Anim walk = art::anim(player.walk_time > 0, player.walk_time);
     return {.frame = walk.frame, .facing = player.aim.x < -0.02f ? -1.0f : 1.0f, .bob = float(walk.bob)};
-}
-
-void draw_parts(const Game& game) {
-    for (const Part& part : game.parts) {
-        const float size = float(int(part.size));
-        rect(part.pos.x + FIELD_X, part.pos.y + FIELD_Y, size, size, rgb(part.colour, part.life / 0.6f * 255));
-    }
-}
-
-void draw_texts(const Game& game, uint32_t size) {
-    for (const FloatText& t : game.texts)
-        centred(t.text, size, rgb(t.colour, t.life / 0.7f * 255), t.pos.x + FIELD_X, t.pos.y + FIELD_Y);
 }
 
 } // namespace render

@@ -4,11 +4,17 @@
 #pragma once
 
 #include "data/enemies.hpp"
+#include "data/heroes.hpp"
+#include "data/weapons.hpp"
+#include "game/room.hpp"
 #include "game/vec2.hpp"
 #include "gfx/gfx.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 struct Game;
 struct Player;
@@ -33,6 +39,19 @@ inline constexpr gfx::Color CARD_FILL = gfx::rgb(0x0F1526);     // an unselected
 inline constexpr gfx::Color CARD_EDGE = gfx::rgb(0x3A3252, 200); // outline of an unselected card
 inline constexpr gfx::Color KEYCAP = gfx::rgb(0x0B0812, 220);   // key-cap fill
 inline constexpr gfx::Color BAR = gfx::rgb(0x04060F, 238);      // the bottom bar
+
+// The names the top bar and the panels give a room kind and a weapon kind.
+inline constexpr std::array<std::string_view, 5> ROOM_KIND_LABELS{"大厅", "战斗", "精英", "补给", "首领"};
+inline constexpr std::array<std::string_view, 8> WEAPON_KIND_LABELS{"普通", "穿透", "爆破", "弹跳",
+                                                                    "蓄能", "跟踪", "燃烧", "冰冻"};
+inline constexpr std::string_view label(RoomKind kind) { return ROOM_KIND_LABELS[static_cast<std::size_t>(kind)]; }
+inline constexpr std::string_view label(data::WeaponKind kind) {
+    return WEAPON_KIND_LABELS[static_cast<std::size_t>(kind)];
+}
+
+// A hero or skin number past the tables shows the last row.
+inline constexpr std::size_t shown_hero(uint64_t hero) { return std::min<uint64_t>(hero, data::HEROES.size() - 1); }
+inline constexpr std::size_t shown_skin(uint64_t skin) { return std::min<uint64_t>(skin, data::SKINS.size() - 1); }
 
 // draw.cpp: the frame, the lobby scene and the teleport overlay
 void draw_lobby(const Game& game);
@@ -63,6 +82,8 @@ void draw_skill_hud(const Game& game, float top);
 // screens.cpp: the title and results screens
 void draw_title(const Game& game);
 void draw_results(const Game& game);
+// A key cap: a box as wide as the key's name plus 10, the name 5 in and 3 down.
+void key_cap(std::string_view key, uint32_t size, float x, float y, float height, gfx::Color colour);
 
 // panels.cpp: the menu, the rack, the closet, the gallery and the upgrade choice
 void draw_menu(const Game& game);
@@ -70,5 +91,7 @@ void draw_rack(const Game& game);
 void draw_closet(const Game& game);
 void draw_gallery(const Game& game);
 void draw_upgrade(const Game& game);
+// A weapon's icon, facing right, with its top-left corner at (left, top), at a whole pixel size.
+void gun_icon(uint64_t weapon, float left, float top, int scale);
 
 } // namespace render

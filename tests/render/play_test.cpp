@@ -10,8 +10,8 @@
 #include "data/enemies.hpp"
 #include "data/shop.hpp"
 #include "game/game.hpp"
+#include "render/recorded_calls.hpp"
 #include "render/text.hpp"
-#include "support/gfx_record.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,11 @@
 
 namespace {
 
-using gfx::Call;
-using gfx::Op;
+using recorded::Call;
+using recorded::find;
+using recorded::Op;
+using recorded::record;
+using recorded::same;
 
 constexpr uint64_t SEED = 0xC0FFEE;
 
@@ -43,40 +46,8 @@ Game staged(uint64_t stage = 0) {
     return game;
 }
 
-std::vector<Call> record(const std::function<void()>& draw) {
-    gfx::clear_calls();
-    draw();
-    std::vector<Call> got = gfx::calls();
-    gfx::clear_calls();
-    return got;
-}
-
 std::vector<Call> play_calls(const Game& game) {
     return record([&] { render::draw_play(game); });
-}
-
-bool same(const Call& a, const Call& b) {
-    return a.op == b.op && a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.radius == b.radius &&
-           a.sides == b.sides && a.fx == b.fx && a.fy == b.fy && a.size == b.size && a.text == b.text &&
-           a.color == b.color;
-}
-
-bool same_calls(const std::vector<Call>& a, const std::vector<Call>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t k = 0; k < a.size(); k++)
-        if (!same(a[k], b[k])) return false;
-    return true;
-}
-
-// Where the calls of `part` appear back to back in `all`.
-std::optional<size_t> find_run(const std::vector<Call>& all, const std::vector<Call>& part) {
-    if (part.empty() || part.size() > all.size()) return std::nullopt;
-    for (size_t at = 0; at + part.size() <= all.size(); at++) {
-        size_t k = 0;
-        while (k < part.size() && same(all[at + k], part[k])) k++;
-        if (k == part.size()) return at;
-    }
-    return std::nullopt;
 }
 
 std::optional<size_t> find_call(const std::vector<Call>& all, const std::function<bool(const Call&)>& match) {
@@ -91,16 +62,9 @@ size_t count_calls(const std::vector<Call>& all, const std::function<bool(const 
     return n;
 }
 
-auto rect_at(int x, int y, int w, int h, gfx::Color c) {
-    return [=](const Call& call) {
-        return call.op == Op::Rectangle && call.x == x && call.y == y && call.w == w && call.h == h && call.color == c;
-    };
-}
-
-auto poly_of(int sides, float radius, gfx::Color c) {
-    return [=](const Call& call) {
-        return call.op == Op::Poly && call.sides == sides && call.radius == radius && call.color == c;
-    };
+// A matcher for one exact call.
+auto is(const Call& want) {
+    return [want](const Call& call) { return same(call, want); };
 }
 
 Enemy goblin_at(float x, float y, float hp, float max_hp) {
@@ -165,16 +129,16 @@ TEST(PlayView, EnemyHealthBarOnlyWhenHurtAndSwitchedOn) {
         game.enemies.push_back(boss_at(450, 250, 300, 460)); // hurt, so its own bar follows the setting too
         const std::vector<Call> calls = play_calls(game);
         // the goblin: 2r wide, 10 px above its top; the boss: 56 wide
-        const auto goblin_bar = find_call(calls, rect_at(320 - 12, 230 - 12 - 10, 24, 3, BAR_FRAME));
+        const auto goblin_bar = find(calls, recorded::rect(320 - 12, 230 - 12 - 10, 24, 3, BAR_FRAME));
         EXPECT_EQ(goblin_bar.has_value(), c.shown) << c.what;
         if (c.shown) {
-            EXPECT_TRUE(find_call(calls, rect_at(309, 209, 11, 1, gfx::rgb(0xFF6B7A)))) << c.what; // 22 × 8/16
-            EXPECT_TRUE(find_call(calls, rect_at(470 - 28, 280 - 28 - 10, 56, 3, BAR_FRAME))) << c.what;
+            EXPECT_TRUE(find(calls, recorded::rect(309, 209, 11, 1, gfx::rgb(0xFF6B7A)))) << c.what; // 22 × 8/16
+            EXPECT_TRUE(find(calls, recorded::rect(470 - 28, 280 - 28 - 10, 56, 3, BAR_FRAME))) << c.what;
         }
-        EXPECT_EQ(find_call(calls, rect_at(470 - 28, 280 - 28 - 10, 56, 3, BAR_FRAME)).has_value(), c.bars == 1)
+        EXPECT_EQ(find(calls, recorded::rect(470 - 28, 280 - 28 - 10, 56, 3, BAR_FRAME)).has_value(), c.bars == 1)
             << c.what;
         // the boss bar at the bottom is drawn whatever the setting
-        EXPECT_TRUE(find_call(calls, rect_at(80, 432, 480, 14, gfx::rgb(0x2A1620)))) << c.what;
+        EXPECT_TRUE(find(calls, recorded::rect(80, 432, 480, 14, gfx::rgb(0x2A1620)))) << c.what;
     }
 }
 
@@ -215,7 +179,7 @@ TEST(PlayView, EnemiesFaceTheHeroStepAndFlash) {
                 art::blit(*art::enemy_sprite("goblin", enemy.colour, c.frame), c.facing, c.bob, c.flash_time > 0,
                           320, 230 + 2 + 0.8f * 12, 2);
         });
-        EXPECT_TRUE(find_run(play_calls(game), body)) << c.what;
+        EXPECT_TRUE(find(play_calls(game), body)) << c.what;
     }
 }
 
@@ -232,24 +196,24 @@ TEST(PlayView, BossBarShowsWholeHitPoints) {
     EXPECT_EQ(calls[*numbers].size, 10);
     EXPECT_EQ(calls[*numbers].y, 413);
     EXPECT_EQ(calls[*numbers].x, int(std::round(left)) + 16 * 4); // after four 16-pixel glyphs
-    EXPECT_TRUE(find_call(calls, rect_at(81, 433, 128, 12, gfx::rgb(data::biome(0).boss_colour)))); // 478 × 0.2688
+    EXPECT_TRUE(find(calls, recorded::rect(81, 433, 128, 12, gfx::rgb(data::biome(0).boss_colour)))); // 478 × 0.2688
 
     // no boss, no bar
     game.enemies.pop_back();
-    EXPECT_FALSE(find_call(play_calls(game), rect_at(80, 432, 480, 14, gfx::rgb(0x2A1620))));
+    EXPECT_FALSE(find(play_calls(game), recorded::rect(80, 432, 480, 14, gfx::rgb(0x2A1620))));
 }
 
 TEST(PlayView, StandingHeroBreathesOneSpritePixelHigher) {
     Game walking = staged();
     walking.player->walk_time = 0.05f; // n = floor(0.45) = 0: frame 0, no bob
     const std::vector<Call> walk_body = hero_body(walking, 0);
-    EXPECT_TRUE(find_run(play_calls(walking), walk_body));
+    EXPECT_TRUE(find(play_calls(walking), walk_body));
 
     Game standing = staged();
     std::vector<Call> raised = walk_body;
     for (Call& call : raised) call.y -= 2;
-    EXPECT_TRUE(find_run(play_calls(standing), raised));
-    EXPECT_TRUE(same_calls(raised, hero_body(standing, -1)));
+    EXPECT_TRUE(find(play_calls(standing), raised));
+    EXPECT_TRUE(same(raised, hero_body(standing, -1)));
 }
 
 TEST(PlayView, HeroBlinksWhileInvulnerableButItsShadowStays) {
@@ -263,14 +227,11 @@ TEST(PlayView, HeroBlinksWhileInvulnerableButItsShadowStays) {
         Game game = staged();
         game.player->invuln = c.invuln;
         const std::vector<Call> calls = play_calls(game);
-        EXPECT_EQ(find_run(calls, hero_body(game, -1)).has_value(), c.shown) << c.invuln;
+        EXPECT_EQ(find(calls, hero_body(game, -1)).has_value(), c.shown) << c.invuln;
         const uint64_t gun = game.player->weapon_id();
         const std::vector<Call> held = record([&] { render::hand_gun(gun, 1, 58.4f, 246, 1, 0); });
-        EXPECT_EQ(find_run(calls, held).has_value(), c.shown) << c.invuln;
-        const auto shadow = find_call(calls, poly_of(8, 15, gfx::rgb(0x000000, 90)));
-        ASSERT_TRUE(shadow) << c.invuln;
-        EXPECT_EQ(calls[*shadow].fx, 58);
-        EXPECT_EQ(calls[*shadow].fy, 253);
+        EXPECT_EQ(find(calls, held).has_value(), c.shown) << c.invuln;
+        EXPECT_TRUE(find(calls, recorded::poly(58, 253, 8, 15, 0, gfx::rgb(0x000000, 90)))) << c.invuln;
     }
 }
 
@@ -300,7 +261,7 @@ TEST(PlayView, MeleeHeroLeansIntoItsSwing) {
         const std::vector<Call> calls = play_calls(game);
         const std::vector<Call> body = record(
             [&] { art::blit(*art::hero_sprite_lean(0, true, uint32_t(hero.skin), 0, c.lean), 1, -1, false, x, y + 10, 2); });
-        EXPECT_TRUE(find_run(calls, body)) << c.what;
+        EXPECT_TRUE(find(calls, body)) << c.what;
         const std::vector<Call> blade = record([&] {
             if (!c.age) {
                 art::blit(*art::melee_sprite(15, 1, 0), 1, -1, false, x + 9, y - 2, 2);
@@ -309,7 +270,7 @@ TEST(PlayView, MeleeHeroLeansIntoItsSwing) {
             const float angle = -0.95f + 1.9f * c.sweep;
             art::blit(*art::melee_sprite(15, c.phase, 0), 1, 0, false, x + 17 * std::cos(angle), y + 17 * std::sin(angle), 2);
         });
-        EXPECT_TRUE(find_run(calls, blade)) << c.what;
+        EXPECT_TRUE(find(calls, blade)) << c.what;
     }
 }
 
@@ -330,7 +291,7 @@ TEST(PlayView, HeldGunTurnsWithTheAim) {
         const std::vector<Call> got = record([&] { render::hand_gun(2, c.facing, 100, 100, c.ax, c.ay); });
         const std::vector<Call> want =
             record([&] { art::blit(*art::gun_sprite_dir(2, c.direction), c.facing, 0, false, c.x, c.y, 2); });
-        EXPECT_TRUE(same_calls(got, want)) << c.ax << "," << c.ay;
+        EXPECT_TRUE(same(got, want)) << c.ax << "," << c.ay;
     }
 }
 
@@ -356,13 +317,13 @@ TEST(PlayView, BulletSpritesFollowTheirFlight) {
         const std::vector<Call> sprite = record(
             [&] { art::blit(*art::bullet_sprite(5, c.direction), c.facing, 0, false, 220, 180, c.scale); });
         ASSERT_EQ(calls.size(), 3 + sprite.size()) << c.what;
-        EXPECT_TRUE(same_calls(std::vector<Call>(calls.begin() + 3, calls.end()), sprite)) << c.what;
+        EXPECT_TRUE(same(std::vector<Call>(calls.begin() + 3, calls.end()), sprite)) << c.what;
     }
     // the mirrored side sprite is a different picture from the unmirrored one
     const auto side = [](float facing) {
         return record([&] { art::blit(*art::bullet_sprite(5, 0), facing, 0, false, 220, 180, 1); });
     };
-    EXPECT_FALSE(same_calls(side(-1), side(1)));
+    EXPECT_FALSE(same(side(-1), side(1)));
 }
 
 TEST(PlayView, BulletTrailAndHostileShots) {
@@ -371,12 +332,10 @@ TEST(PlayView, BulletTrailAndHostileShots) {
     const std::vector<Call> calls = record([&] { render::draw_bullets(game); });
     ASSERT_EQ(calls.size(), 4u);
     // sides max(r × 0.85, 0.65, 0.45, 1.5) truncated: 3, 2, 1; centred 4.6, 9.2, 13.8 px behind
-    EXPECT_TRUE(rect_at(113, 128, 3, 3, gfx::rgb(0x102030, 84))(calls[0]));
-    EXPECT_TRUE(rect_at(109, 129, 2, 2, gfx::rgb(0x102030, 58))(calls[1]));
-    EXPECT_TRUE(rect_at(105, 129, 1, 1, gfx::rgb(0x102030, 32))(calls[2]));
-    EXPECT_TRUE(poly_of(6, 4, gfx::rgb(0x102030))(calls[3]));
-    EXPECT_EQ(calls[3].fx, 120);
-    EXPECT_EQ(calls[3].fy, 130);
+    EXPECT_TRUE(same(calls[0], recorded::rect(113, 128, 3, 3, gfx::rgb(0x102030, 84))));
+    EXPECT_TRUE(same(calls[1], recorded::rect(109, 129, 2, 2, gfx::rgb(0x102030, 58))));
+    EXPECT_TRUE(same(calls[2], recorded::rect(105, 129, 1, 1, gfx::rgb(0x102030, 32))));
+    EXPECT_TRUE(same(calls[3], recorded::poly(120, 130, 6, 4, 0, gfx::rgb(0x102030))));
 }
 
 TEST(PlayView, SwingShowsTheStrokesItHasPassed) {
@@ -445,7 +404,7 @@ TEST(PlayView, PedestalPromptForTheNearUnsoldPedestal) {
         const std::vector<Call> calls = play_calls(game);
         const std::string prompt = "A  医疗包  恢复 3 点生命";
         const float w = render::measure(prompt, 9);
-        const auto box = find_call(calls, rect_at(int(220 - (w + 14) / 2), 180 - 58, int(w + 14), 20,
+        const auto box = find(calls, recorded::rect(int(220 - (w + 14) / 2), 180 - 58, int(w + 14), 20,
                                                   gfx::rgb(0x001A2C, 235)));
         EXPECT_EQ(box.has_value(), c.prompt) << c.what;
         const auto key = find_call(calls, [](const Call& call) { return call.op == Op::Text && call.text == "A  "; });
@@ -455,7 +414,7 @@ TEST(PlayView, PedestalPromptForTheNearUnsoldPedestal) {
             EXPECT_EQ(calls[*key].y, 180 - 56) << c.what;
         }
         // the plinth of a sold pedestal is the empty one
-        EXPECT_EQ(find_call(calls, rect_at(220 - 14, 180 - 2, 28, 12, gfx::rgb(0x333344))).has_value(), c.sold)
+        EXPECT_EQ(find(calls, recorded::rect(220 - 14, 180 - 2, 28, 12, gfx::rgb(0x333344))).has_value(), c.sold)
             << c.what;
     }
 }
@@ -473,7 +432,7 @@ TEST(PlayView, BannerOnlyWhileItsTimerRuns) {
         game.banner_timer = c.timer;
         const std::vector<Call> calls = play_calls(game);
         const float w = render::measure(c.text, 11);
-        EXPECT_EQ(find_call(calls, rect_at(int(320 - (w + 26) / 2), 54, int(w + 26), 23, gfx::rgb(0x0B0812, 215)))
+        EXPECT_EQ(find(calls, recorded::rect(int(320 - (w + 26) / 2), 54, int(w + 26), 23, gfx::rgb(0x0B0812, 215)))
                       .has_value(),
                   c.shown)
             << c.text << " " << c.timer;
@@ -503,34 +462,29 @@ TEST(PlayView, LayersCoverOneAnotherInOrder) {
     game.banner_timer = 1;
     const std::vector<Call> calls = play_calls(game);
 
-    const auto circle_at = [](int x, int y, float r, gfx::Color c) {
-        return [=](const Call& call) {
-            return call.op == Op::Circle && call.x == x && call.y == y && call.radius == r && call.color == c;
-        };
-    };
+    const float banner_w = render::measure("GO", 11) + 26;
     struct Layer {
         const char* name;
         std::function<bool(const Call&)> match;
     };
     const Layer layers[] = {
-        {"exit marker", rect_at(600, 154, 16, 62, gfx::rgb(0x5EE6FF, 70))},
-        {"pedestal", rect_at(520 - 16, 410 + 6, 32, 10, gfx::rgb(0x4A3B24))},
-        {"hazard", circle_at(120, 130, 30, gfx::rgb(0xAA3311, 62))},
-        {"pickup", circle_at(140, 330, 4, gfx::rgb(0xFFE9A8))},
-        {"particle", rect_at(70, 90, 3, 3, gfx::rgb(0x123456, 255))},
-        {"bullet", poly_of(6, 5, gfx::rgb(0x654321))},
-        {"ally", rect_at(93, 405, 14, 10, gfx::rgb(0x8FD7FF))},
-        {"enemy shadow", poly_of(8, 14, gfx::rgb(0x000000, 70))},
-        {"health bar", rect_at(308, 308, 24, 3, BAR_FRAME)},
-        {"beam", circle_at(470, 280, 8, gfx::rgb(0xFF00AA, 220))},
+        {"exit marker", is(recorded::rect(600, 154, 16, 62, gfx::rgb(0x5EE6FF, 70)))},
+        {"pedestal", is(recorded::rect(520 - 16, 410 + 6, 32, 10, gfx::rgb(0x4A3B24)))},
+        {"hazard", is(recorded::circle(120, 130, 30, gfx::rgb(0xAA3311, 62)))},
+        {"pickup", is(recorded::circle(140, 330, 4, gfx::rgb(0xFFE9A8)))},
+        {"particle", is(recorded::rect(70, 90, 3, 3, gfx::rgb(0x123456)))},
+        {"bullet", is(recorded::poly(420, 130, 6, 5, 0, gfx::rgb(0x654321)))},
+        {"ally", is(recorded::rect(93, 405, 14, 10, gfx::rgb(0x8FD7FF)))},
+        {"enemy shadow", is(recorded::poly(320, 334, 8, 14, 0, gfx::rgb(0x000000, 70)))},
+        {"health bar", is(recorded::rect(308, 308, 24, 3, BAR_FRAME))},
+        {"beam", is(recorded::circle(470, 280, 8, gfx::rgb(0xFF00AA, 220)))},
         {"swing", [](const Call& c) { return c.op == Op::Circle && c.radius == 1.6f; }},
-        {"hero shadow", poly_of(8, 15, gfx::rgb(0x000000, 90))},
+        {"hero shadow", is(recorded::poly(58, 253, 8, 15, 0, gfx::rgb(0x000000, 90)))},
         {"floating text", [](const Call& c) { return c.op == Op::Text && c.text == "99" && c.size == 10; }},
-        {"boss bar", rect_at(80, 432, 480, 14, gfx::rgb(0x2A1620))},
+        {"boss bar", is(recorded::rect(80, 432, 480, 14, gfx::rgb(0x2A1620)))},
         {"autosave notice", [](const Call& c) { return c.op == Op::Rectangle && c.color == gfx::rgb(0xA8A0C4, 210); }},
-        {"bottom bar", rect_at(0, 456, 640, 24, render::BAR)},
-        {"banner", rect_at(int(320 - (render::measure("GO", 11) + 26) / 2), 54, int(render::measure("GO", 11) + 26),
-                           23, gfx::rgb(0x0B0812, 215))},
+        {"bottom bar", is(recorded::rect(0, 456, 640, 24, render::BAR))},
+        {"banner", is(recorded::rect(int(320 - banner_w / 2), 54, int(banner_w), 23, gfx::rgb(0x0B0812, 215)))},
     };
     std::optional<size_t> previous;
     const char* previous_name = "";
