@@ -68,10 +68,10 @@ Game crowded_fight() {
     for (int i = 0; i < 360; i++)
         game.add_part({.pos = {float((i * 29) % 600), float((i * 41) % 432)}, .vel = {}, .life = 0.4f,
                        .colour = 0xFF8A3D, .size = 2 + float(i % 3)});
-    const HazardKind kinds_of_ground[] = {HazardKind::Shockwave, HazardKind::Lava, HazardKind::Poison, HazardKind::Slow};
+    const HazardKind grounds[] = {HazardKind::Shockwave, HazardKind::Lava, HazardKind::Poison, HazardKind::Slow};
     for (int i = 0; i < 4; i++)
         game.hazards.push_back({.pos = {100 + 130 * float(i), 220}, .radius = 40, .max_radius = 40, .age = 0.5f,
-                                .life = 1, .max_life = 2, .damage = 1, .colour = 0xC77DFF, .kind = kinds_of_ground[i]});
+                                .life = 1, .max_life = 2, .damage = 1, .colour = 0xC77DFF, .kind = grounds[i]});
     game.beams.push_back({.pos = {300, 200}, .angle = 0.6f, .spin = 1, .length = 320, .width = 12, .age = 0.5f,
                           .life = 1, .damage = 1, .colour = 0xC77DFF});
     for (int i = 0; i < 12; i++)

@@ -160,7 +160,8 @@ void draw_enemies(const Game& game) {
         if (!bars || !(enemy.hp < enemy.max_hp)) continue;
         const float w = enemy.boss ? 56 : 2 * r;
         rect(x - w / 2, y - r - 10, w, 3, gfx::rgb(0x301820));
-        rect(x - w / 2 + 1, y - r - 9, (w - 2) * std::clamp(enemy.hp / enemy.max_hp, 0.0f, 1.0f), 1, gfx::rgb(0xFF6B7A));
+        const float health = std::clamp(enemy.hp / enemy.max_hp, 0.0f, 1.0f);
+        rect(x - w / 2 + 1, y - r - 9, (w - 2) * health, 1, gfx::rgb(0xFF6B7A));
         rect_lines(x - w / 2, y - r - 10, w, 3, gfx::rgb(0xFFFFFF, 60));
     }
 }
@@ -323,8 +324,8 @@ void draw_player(const Game& game, const Player& player) {
             arm(h + pose.facing, v + 1, h + 10 * grip.x, v + 3 + 10 * grip.y, tone);
         } else {
             const Vec2 grip = along(std::atan2(aim.y, aim.x), 1);
-            art::blit(*art::melee_sprite(weapon, 1, direction), pose.facing, pose.bob, false, h + 9 * pose.facing, v - 2,
-                      2);
+            art::blit(*art::melee_sprite(weapon, 1, direction), pose.facing, pose.bob, false, h + 9 * pose.facing,
+                      v - 2, 2);
             arm(h + pose.facing, v + 1, h + 8 * grip.x, v + 2 + 8 * grip.y, tone);
         }
     } else if (weapon < data::GUNS.size()) {

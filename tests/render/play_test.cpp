@@ -67,30 +67,30 @@ auto is(const Call& want) {
     return [want](const Call& call) { return same(call, want); };
 }
 
-Enemy goblin_at(float x, float y, float hp, float max_hp) {
+// An enemy of this row standing at world (x, y), at its own radius and colour.
+Enemy placed(const data::EnemyDef& def, uint32_t uid, float x, float y, float hp, float max_hp) {
     Enemy enemy;
-    enemy.def = *data::enemy("goblin");
-    enemy.uid = 1;
+    enemy.def = def;
+    enemy.uid = uid;
     enemy.x = x;
     enemy.y = y;
-    enemy.r = 12;
+    enemy.r = def.radius;
     enemy.hp = hp;
     enemy.max_hp = max_hp;
-    enemy.colour = enemy.def.colour;
+    enemy.colour = def.colour;
     return enemy;
 }
 
+Enemy goblin_at(float x, float y, float hp, float max_hp) {
+    return placed(*data::enemy("goblin"), 1, x, y, hp, max_hp);
+}
+
+// The first dungeon's boss, radius 28.
 Enemy boss_at(float x, float y, float hp, float max_hp) {
     const data::Biome& biome = data::biome(0);
-    Enemy boss;
-    boss.def = {.id = "boss", .name = biome.boss_name, .hp = biome.boss_hp, .radius = 28};
-    boss.uid = 2;
-    boss.x = x;
-    boss.y = y;
-    boss.r = 28;
-    boss.hp = hp;
-    boss.max_hp = max_hp;
-    boss.colour = biome.boss_colour;
+    const data::EnemyDef def{
+        .id = "boss", .name = biome.boss_name, .hp = biome.boss_hp, .radius = 28, .colour = biome.boss_colour};
+    Enemy boss = placed(def, 2, x, y, hp, max_hp);
     boss.accent = biome.boss_accent;
     boss.boss = true;
     return boss;
@@ -256,11 +256,13 @@ TEST(PlayView, MeleeHeroLeansIntoItsSwing) {
         Player& hero = *game.player;
         hero.slot = hero.weapons.size(); // the knight's sword
         hero.aim = {1, 0};
-        if (c.age) game.swings.push_back({.pos = hero.pos, .angle = 0, .age = *c.age, .arc = 1.9f, .reverse = c.reverse});
+        if (c.age)
+            game.swings.push_back({.pos = hero.pos, .angle = 0, .age = *c.age, .arc = 1.9f, .reverse = c.reverse});
         const float x = hero.pos.x + 20 + c.shift, y = hero.pos.y + 30;
         const std::vector<Call> calls = play_calls(game);
-        const std::vector<Call> body = record(
-            [&] { art::blit(*art::hero_sprite_lean(0, true, uint32_t(hero.skin), 0, c.lean), 1, -1, false, x, y + 10, 2); });
+        const std::vector<Call> body = record([&] {
+            art::blit(*art::hero_sprite_lean(0, true, uint32_t(hero.skin), 0, c.lean), 1, -1, false, x, y + 10, 2);
+        });
         EXPECT_TRUE(find(calls, body)) << c.what;
         const std::vector<Call> blade = record([&] {
             if (!c.age) {
@@ -268,7 +270,8 @@ TEST(PlayView, MeleeHeroLeansIntoItsSwing) {
                 return;
             }
             const float angle = -0.95f + 1.9f * c.sweep;
-            art::blit(*art::melee_sprite(15, c.phase, 0), 1, 0, false, x + 17 * std::cos(angle), y + 17 * std::sin(angle), 2);
+            art::blit(*art::melee_sprite(15, c.phase, 0), 1, 0, false, x + 17 * std::cos(angle),
+                      y + 17 * std::sin(angle), 2);
         });
         EXPECT_TRUE(find(calls, blade)) << c.what;
     }
