@@ -98,10 +98,7 @@ void draw_prompt(const Game& game) {
         text("走到台前按 A", 9, LABEL, 10, 461);
         return;
     }
-    const float cap = measure("A", 10) + 10;
-    rect(8, 460, cap, 16, KEYCAP);
-    rect_lines(8, 460, cap, 16, ACCENT);
-    text("A", 10, ACCENT, 13, 463);
+    key_cap("A", 10, 8, 460, 16, ACCENT);
     text(game.near_station->hint, 9, HIGHLIGHT, 34, 461);
 }
 

@@ -5,6 +5,7 @@
 #include "data/heroes.hpp"
 #include "data/weapons.hpp"
 #include "game/game.hpp"
+#include "render/format.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
 #include "render/views.hpp"
@@ -22,16 +23,9 @@ constexpr gfx::Color HUD_TEXT = gfx::rgb(0xE2D7FF);
 constexpr gfx::Color WHITE = gfx::rgb(0xFFFFFF);
 constexpr gfx::Color BAR_EDGE = gfx::rgb(0xFFFFFF, 60);
 
-// By RoomKind.
-constexpr std::array<std::string_view, 5> ROOM_LABELS = {"大厅", "战斗", "精英", "补给", "首领"};
-// By WeaponKind.
-constexpr std::array<std::string_view, 8> KIND_LABELS = {"普通", "穿透", "爆破", "弹跳", "蓄能", "跟踪", "燃烧", "冰冻"};
-
-std::string whole(float value) { return std::to_string(static_cast<long long>(value)); }
-
 // "{name}  冷却 {s}s" with the seconds rounded up, so 0.2 s still reads 1.
 std::string cooling(std::string_view name, float seconds) {
-    return std::string(name) + "  冷却 " + whole(std::ceil(seconds)) + "s";
+    return fill("{}  冷却 {}s", {name, whole(std::ceil(seconds))});
 }
 
 // The weapon in hand and its rounds, right-aligned, with its icon to the left.
@@ -46,17 +40,15 @@ void weapon_line(const Player& player) {
     }
     const float width = measure(line, 11);
     text(line, 11, HUD_TEXT, 620 - width, 6);
-    const art::SpriteRef icon = art::gun_sprite(weapon);
-    // the icon's top-left corner 32 pixels left of the text
-    art::blit(*icon, 1, 0, false, 620 - width - 32 + float(icon->anchor_x), 4 + float(icon->anchor_y), 1);
+    gun_icon(weapon, 620 - width - 32, 4, 1); // 32 pixels left of the text
 }
 
 void lobby_form(const Game& game, const Player& player) {
     text("大厅 · 待发", 14, HEADING, 20, 6);
     text(std::to_string(game.meta.coins) + " 金（局外）", 9, LABEL, 20, 26);
-    const data::SkinDef& skin = data::SKINS[std::min<uint64_t>(game.skin_index, data::SKINS.size() - 1)];
+    const data::SkinDef& skin = data::SKINS[shown_skin(game.skin_index)];
     text_centred(std::string(player.hero.name) + "  " + std::string(skin.name), 11, HUD_TEXT, 320, 6);
-    text_centred("生命 " + whole(player.hp) + "   护盾 " + std::to_string(player.shield), 9, LABEL, 320, 24);
+    text_centred(fill("生命 {}   护盾 {}", {whole(player.hp), player.shield}), 9, LABEL, 320, 24);
     weapon_line(player);
     text_right("X " + std::string(player.hero.skill_name) + "   Y " + std::string(player.hero.ult_name), 9, LABEL, 620, 26);
 }
@@ -67,14 +59,14 @@ void run_form(const Game& game, const Player& player) {
     const std::string place = info ? std::to_string(info->dungeon + 1) + "-" + std::to_string(info->index + 1) : "1-1";
     text(place, 20, gfx::rgb(data::BIOMES[dungeon].palette.accent), 20, 6);
     const RoomKind kind = info ? info->kind : RoomKind::Fight;
-    text(ROOM_LABELS[std::min<size_t>(size_t(kind), ROOM_LABELS.size() - 1)], 10, HUD_TEXT, 64, 8);
+    text(label(kind), 10, HUD_TEXT, 64, 8);
     text(std::to_string(game.run_coins) + " 金", 10, HEADING, 64, 24);
 
     const float health = std::clamp(player.hp / std::max(player.max_hp, 1.0f), 0.0f, 1.0f);
     rect(150, 8, 160, 12, gfx::rgb(0x3A2330));
     rect(151, 9, std::trunc(158 * health), 10, gfx::rgb(0xE36372));
     rect_lines(150, 8, 160, 12, BAR_EDGE);
-    text("HP " + whole(player.hp) + "/" + whole(player.max_hp), 9, WHITE, 156, 9);
+    text(fill("HP {}/{}", {whole(player.hp), whole(player.max_hp)}), 9, WHITE, 156, 9);
     const int32_t pips = std::min(player.max_shield, 6);
     for (int32_t k = 0; k < pips; k++)
         rect(float(150 + 12 * k), 24, 9, 8, k < player.shield ? ACCENT : gfx::rgb(0x2A3550));
@@ -86,7 +78,7 @@ void run_form(const Game& game, const Player& player) {
     if (weapon >= data::GUNS.size()) {
         text_right(row.melee ? "近战 · 无限弹药" : "本命 · 无限弹药", 9, HEADING, 620, 22);
     } else {
-        text_right(KIND_LABELS[std::min<size_t>(size_t(row.kind), KIND_LABELS.size() - 1)], 9, LABEL, 620, 22);
+        text_right(label(row.kind), 9, LABEL, 620, 22);
     }
 }
 
@@ -122,7 +114,7 @@ void draw_skill_hud(const Game& game, float top) {
     } else if (ready) {
         ultimate = std::string(hero.ult_name) + "  就绪";
     } else {
-        ultimate = std::string(hero.ult_name) + "  " + whole(player.ult_charge) + "%";
+        ultimate = fill("{}  {}%", {hero.ult_name, whole(player.ult_charge)});
     }
     text(ultimate, 9, ready ? HEADING : LABEL, 232, y + 5);
 
