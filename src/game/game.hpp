@@ -229,6 +229,7 @@ struct Game {
 
     // capture.cpp: staged scenes for pictures
     void capture_scene(const std::string& name);
+    void hang_on_spokes(Vec2 centre); // every bullet still, on spokes of three at 64, 108 and 152 px
 
     // autopilot.cpp: the player that plays unattended
     ControlFrame autopilot() const;

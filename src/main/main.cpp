@@ -13,6 +13,7 @@
 #include "tovren/raylib.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -91,12 +92,18 @@ int main(int argc, char** argv) {
         // the logical screen scaled uniformly and centred, bars on the spare sides
         const render::ScreenMap map =
             render::screen_map(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-        const Camera2D camera{.offset = {map.offset_x, map.offset_y}, .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
+        const Vec2 shake = render::shake_offset(game);
+        const Camera2D camera{.offset = {map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom},
+                              .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
 
         BeginDrawing();
         ClearBackground(CLEAR);
         BeginMode2D(camera);
+        // a shaken view is cut to the logical screen, so the bars keep still
+        BeginScissorMode(int(std::lround(map.offset_x)), int(std::lround(map.offset_y)),
+                         int(std::lround(render::SCREEN_W * map.zoom)), int(std::lround(render::SCREEN_H * map.zoom)));
         render::draw(game);
+        EndScissorMode();
         EndMode2D();
         frame_count++;
 

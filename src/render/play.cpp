@@ -14,4 +14,7 @@ void draw_bullets(const Game&) {}
 // Empty until these views are built.
 void hand_gun(uint64_t, float, float, float, float, float) {}
 
+// Empty until these views are built.
+HeroPose hero_pose(const Player&) { return {}; }
+
 } // namespace render
