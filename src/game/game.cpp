@@ -127,6 +127,7 @@ void Game::update_lobby(const ControlFrame& controls, float dt) {
     }
     if (controls.start) {
         open_menu();
+        play(Sfx::MenuConfirm);
         return;
     }
     update_player(controls, dt);
@@ -161,6 +162,7 @@ void Game::update_play(const ControlFrame& controls, float dt) {
     }
     if (controls.start) {
         open_menu();
+        play(Sfx::MenuConfirm);
         return;
     }
     // hit-stop freezes the fight but lets sparks and numbers play out

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 using namespace arena;
@@ -22,6 +23,13 @@ constexpr uint64_t RANGER = 1, MAGE = 2, ENGINEER = 4, ASSASSIN = 5, NECROMANCER
 constexpr uint64_t MARKSMAN = 4, MAGIC_BOW = 6, FLAMETHROWER = 7, PIERCING_MG = 8, CRYO = 13;
 
 using Sounds = std::vector<Sfx>;
+
+} // namespace
+
+// Failures name the effects by number rather than as raw bytes.
+void PrintTo(Sfx sfx, std::ostream* out) { *out << "Sfx " << static_cast<int>(sfx); }
+
+namespace {
 
 // The sounds of one frame.
 Sounds frame(Game& game, const ControlFrame& controls) {
@@ -238,11 +246,14 @@ TEST(Sound, TheTitleAndItsMenusStepConfirmAndCloseAndAQuietFrameIsSilent) {
     EXPECT_EQ(frame(game, press(&ControlFrame::b)), Sounds{Sfx::MenuBack});
     EXPECT_TRUE(frame(game, NOTHING).empty());
 
-    // starting a run, then the lobby's portal: a confirm and the teleport
+    // starting a run, the lobby's menu opened and closed, then the portal: a confirm and the teleport
     game.title_row = 0;
     EXPECT_EQ(frame(game, press(&ControlFrame::a)), Sounds{Sfx::MenuConfirm});
     ASSERT_EQ(game.scene, Scene::Lobby);
     EXPECT_TRUE(frame(game, NOTHING).empty());
+    EXPECT_EQ(frame(game, press(&ControlFrame::start)), Sounds{Sfx::MenuConfirm});
+    EXPECT_EQ(frame(game, press(&ControlFrame::start)), Sounds{Sfx::MenuBack});
+    game.sounds.clear(); // the portal used by hand, outside a frame
     game.interact(data::STATIONS.back());
     ASSERT_EQ(data::STATIONS.back().id, "portal");
     EXPECT_EQ(game.sounds, (Sounds{Sfx::MenuConfirm, Sfx::Teleport}));
