@@ -55,8 +55,13 @@ struct CardLayout {
     float bar_y;   // e: the value bar
     float bar_h;   // h: its height
 };
+// The gallery's name sits below the card number and its bar below the kind label.
 constexpr CardLayout RACK_CARD{4, 22, 54, 102, 4};
-constexpr CardLayout GALLERY_CARD{12, 30, 62, 108, 5};
+constexpr CardLayout GALLERY_CARD{14, 30, 62, 110, 5};
+
+// The kind label's glyphs hang 4 pixels above its line and the numbers'
+// lines are 10 tall, so it starts 14 below the last of them.
+constexpr float KIND_BELOW_STATS = 34;
 
 // Name, icon, numbers, kind and a value bar filled to `value` (0..1).
 void weapon_card(uint64_t gun, float x, float y, const CardLayout& at, float value) {
@@ -66,7 +71,7 @@ void weapon_card(uint64_t gun, float x, float y, const CardLayout& at, float val
     text(fill("DMG {}", {whole(row.damage)}), 8, LABEL, x + 6, y + at.stats_y);
     text(fill("RATE {}", {fixed(row.interval, 2)}), 8, LABEL, x + 6, y + at.stats_y + 10);
     text(fill("MAG {}", {row.magazine}), 8, LABEL, x + 6, y + at.stats_y + 20);
-    text(label(row.kind), 8, HIGHLIGHT, x + 6, y + at.stats_y + 30);
+    text(label(row.kind), 8, HIGHLIGHT, x + 6, y + at.stats_y + KIND_BELOW_STATS);
     rect(x + 6, y + at.bar_y, 98, at.bar_h, gfx::rgb(0x201A31));
     rect(x + 7, y + at.bar_y + 1, 96 * value, at.bar_h - 2, gfx::rgb(row.colour));
     rect_lines(x + 6, y + at.bar_y, 98, at.bar_h, gfx::rgb(0xFFFFFF, 60));
@@ -270,10 +275,11 @@ void draw_rack(const Game& game) {
     for (std::size_t i = 0; i < std::min<std::size_t>(carried.size(), 2); i++) {
         const float x = float(30 + 122 * i);
         const bool on = game.rack_slot == i;
-        rect(x, 52, 116, 18, on ? ROW_FILL : SLOT_FILL);
-        rect_lines(x, 52, 116, 18, on ? ACCENT : PLAIN_EDGE);
+        // 20 tall, so the 16-pixel glyphs clear both edges
+        rect(x, 52, 116, 20, on ? ROW_FILL : SLOT_FILL);
+        rect_lines(x, 52, 116, 20, on ? ACCENT : PLAIN_EDGE);
         text(fit(fill("{}  {}", {i + 1, data::weapon(carried[i]).name}), 9, 104), 9, on ? HIGHLIGHT : TAB_TEXT, x + 6,
-             55);
+             57);
     }
 
     for (uint64_t gun = 0; gun < data::GUNS.size(); gun++) {
@@ -290,7 +296,8 @@ void draw_rack(const Game& game) {
             text(std::to_string(slot - carried.begin() + 1), 11, gfx::rgb(0x0B0812), x + 94, y + 4);
             rect_lines(x + 1, y + 1, 108, 110, gfx::rgb(0xFFE9A8, 150));
         }
-        if (on) text("A", 10, ACCENT, x + 6, y + 96);
+        // at the end of the kind label's line: below it the bar leaves no room
+        if (on) text_right("A", 10, ACCENT, x + 104, y + RACK_CARD.stats_y + KIND_BELOW_STATS);
     }
 }
 

@@ -206,11 +206,39 @@ TEST(Gallery, BarsFollowDamage) {
     const Case cases[] = {{4, 48}, {0, 9}, {14, 96}}; // damage 16 fills half, 3 a tenth, 32 the whole bar
     for (const Case& c : cases) {
         const int x = int(30 + 115 * (c.gun % 5)), y = int(48 + 123 * (c.gun / 5));
-        EXPECT_EQ(bar_width(screen, c.gun, x + 7, y + 109), c.width) << c.gun;
+        EXPECT_EQ(bar_width(screen, c.gun, x + 7, y + 111), c.width) << c.gun;
     }
     EXPECT_TRUE(shows_right(screen, "x6", 8, GOLD, 30 + 115 + 104, 48 + 92)); // the twin barrel's pellets
     EXPECT_TRUE(shows_right(screen, "x10", 8, GOLD, 30 + 104, 48 + 123 * 2 + 92));
     EXPECT_FALSE(shows_right(screen, "x1", 8, GOLD, 30 + 104, 48 + 92));
+}
+
+// On every weapon card the kind label's glyphs hang below the numbers, the
+// rack's A sits beside the label and the bar below both.
+TEST(Cards, KindLabelClearsTheNumbersAndTheBar) {
+    Game game = armed({0});
+    for (uint64_t gun = 0; gun < data::GUNS.size(); gun++) {
+        const data::WeaponDef& row = data::GUNS[gun];
+        const std::string mag = "MAG " + std::to_string(row.magazine);
+        const std::string kind(render::label(row.kind));
+        SCOPED_TRACE(row.name);
+
+        game.rack_cursor = gun;
+        const float rx = float(30 + 116 * (gun % 5)), ry = float(76 + 118 * (gun / 5));
+        expect_apart(record([&] { render::draw_rack(game); }),
+                     {{mag, 8, LABEL, rx + 6, ry + 74},
+                      {kind, 8, CYAN, rx + 6, ry + 88},
+                      {"A", 10, ACCENT, rx + 104, ry + 88, true}},
+                     {Box{rx + 6, ry + 102, rx + 104, ry + 106}});
+
+        const float gx = float(30 + 115 * (gun % 5)), gy = float(48 + 123 * (gun / 5));
+        std::vector<Placed> lines{{"#" + std::to_string(gun + 1), 8, LABEL, gx + 6, gy + 2},
+                                  {render::fit(row.name, 12, 98), 12, NAME, gx + 6, gy + 14},
+                                  {mag, 8, LABEL, gx + 6, gy + 82},
+                                  {kind, 8, CYAN, gx + 6, gy + 96}};
+        if (row.pellets > 1) lines.push_back({"x" + std::to_string(row.pellets), 8, GOLD, gx + 104, gy + 92, true});
+        expect_apart(record([&] { render::draw_gallery(game); }), lines, {Box{gx + 6, gy + 110, gx + 104, gy + 115}});
+    }
 }
 
 TEST(Rack, BadgesSlotsAndCursor) {
@@ -226,15 +254,16 @@ TEST(Rack, BadgesSlotsAndCursor) {
     EXPECT_FALSE(has_outline(screen, 30 + 1, 77, 108, 110, gfx::rgb(0xFFE9A8, 150))); // the pistol stays home
 
     // two slot boxes for three guns, the chosen one lit
-    EXPECT_TRUE(has_rect(screen, 30, 52, 116, 18, gfx::rgb(0x141020)));
-    EXPECT_TRUE(has_rect(screen, 152, 52, 116, 18, gfx::rgb(0x123246)));
-    EXPECT_FALSE(has_rect(screen, 274, 52, 116, 18, gfx::rgb(0x141020)));
-    EXPECT_TRUE(shows(screen, "1  冲锋枪", 9, gfx::rgb(0xCFC4E8), 36, 55));
-    EXPECT_TRUE(shows(screen, "2  双管猎枪", 9, CYAN, 158, 55));
+    EXPECT_TRUE(has_rect(screen, 30, 52, 116, 20, gfx::rgb(0x141020)));
+    EXPECT_TRUE(has_rect(screen, 152, 52, 116, 20, gfx::rgb(0x123246)));
+    EXPECT_FALSE(has_rect(screen, 274, 52, 116, 20, gfx::rgb(0x141020)));
+    EXPECT_TRUE(shows(screen, "1  冲锋枪", 9, gfx::rgb(0xCFC4E8), 36, 57));
+    EXPECT_TRUE(shows(screen, "2  双管猎枪", 9, CYAN, 158, 57));
+    EXPECT_TRUE(inside(text_box("2  双管猎枪", 9, 158, 57), Box{153, 53, 267, 71})); // clear of the box's edges
 
     const int cx = 30 + 116 * 2, cy = 76 + 118 * 2;
     EXPECT_TRUE(has_outline(screen, cx, cy, 110, 112, ACCENT));
-    EXPECT_TRUE(shows(screen, "A", 10, ACCENT, float(cx + 6), float(cy + 96)));
+    EXPECT_TRUE(shows_right(screen, "A", 10, ACCENT, float(cx + 104), float(cy + 88)));
     EXPECT_EQ(std::ranges::count_if(screen, [](const gfx::Call& c) { return c.text == "A"; }), 1);
 }
 
@@ -325,7 +354,7 @@ TEST(Cards, NamesAndNumbersStayInsideTheirCards) {
     expect_inside_cards(record([&] { render::draw_gallery(game); }), 15, 5, 30, 115, 48, 123, 110, 118);
     expect_inside_cards(record([&] { render::draw_closet(game); }), 10, 4, 24, 146, 40, 58, 140, 52);
     // the slot boxes above the rack's cards
-    expect_inside_cards(record([&] { render::draw_rack(game); }), 2, 2, 30, 122, 52, 0, 116, 18);
+    expect_inside_cards(record([&] { render::draw_rack(game); }), 2, 2, 30, 122, 52, 0, 116, 20);
 }
 
 TEST(Upgrade, ThreeCardsTheChosenLit) {
