@@ -37,6 +37,10 @@ void card(float x, float y, float w, float h, bool selected) {
     rect_lines(x, y, w, h, selected ? ACCENT : CARD_EDGE);
 }
 
+// A size-9 line's glyph cells run from 3 above it to 13 below, so a footer at
+// 446 ends two pixels above the panel's bottom edge at 461.
+constexpr float FOOTER_Y = 446;
+
 // The frame the rack, the closet and the gallery share.
 void panel_frame(std::string_view title, std::string_view hint) {
     rect(0, 0, 640, 480, SHROUD);
@@ -44,7 +48,7 @@ void panel_frame(std::string_view title, std::string_view hint) {
     rect_lines(16, 18, 608, 444, PANEL_EDGE);
     text(title, 16, HEADING, 30, 24);
     line(30, 46, 610, 46, RULE);
-    text(hint, 9, LABEL, 30, 450);
+    text(hint, 9, LABEL, 30, FOOTER_Y);
 }
 
 // Where the parts of a 110-pixel weapon card sit; the rack's cards are shorter.
@@ -143,7 +147,8 @@ void settings_page(const Game& game) {
             rect_lines(34, y - 4, 574, 22, PANEL_EDGE);
             text(setting.label, 11, HIGHLIGHT, 44, y);
             text_right(value, 11, HEADING, 584, y);
-            text("<", 11, gfx::rgb(0x5EE6FF, 200), 556, y);
+            // as far before the value as before a single glyph, whatever its width
+            text_right("<", 11, gfx::rgb(0x5EE6FF, 200), 584 - measure(value, 11) - 9, y);
             text_right(">", 11, gfx::rgb(0x5EE6FF, 200), 600, y);
         } else {
             text(setting.label, 11, NAME, 44, y);
@@ -162,9 +167,10 @@ void settings_page(const Game& game) {
             text("返回大厅（放弃本局）", 11, gfx::rgb(0xE8A0A8), 44, 282);
         }
     }
-    line(30, 296, 610, 296, FAINT_RULE);
+    // a pixel below the return row's bar (278 to 299)
+    line(30, 301, 610, 301, FAINT_RULE);
     const std::size_t described = std::min<std::size_t>(game.menu_row, data::SETTINGS.size() - 1);
-    text(data::SETTINGS[described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 304);
+    text(data::SETTINGS[described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306);
     text("左右 切换   A 返回", 9, LABEL, 40, 324);
     line(30, 346, 610, 346, FAINT_RULE);
     text("操作", 9, HEADING, 40, 354);
@@ -263,7 +269,7 @@ void draw_menu(const Game& game) {
     case 2: settings_page(game); break;
     default: progress_page(game); break;
     }
-    text("START / B  关闭", 9, LABEL, 30, 450);
+    text("START / B  关闭", 9, LABEL, 30, FOOTER_Y);
 }
 
 void draw_rack(const Game& game) {

@@ -72,7 +72,7 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
         }
         EXPECT_EQ(has_rect(screen, 34, 278, 574, 22, gfx::rgb(0x32121C)), on_return);
         EXPECT_EQ(shows_right(screen, "A", 11, warn, 584, 282), on_return);
-        EXPECT_TRUE(shows(screen, data::SETTINGS[c.described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 304));
+        EXPECT_TRUE(shows(screen, data::SETTINGS[c.described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
     }
 }
 
@@ -90,6 +90,67 @@ TEST(MenuSettings, SelectedRowShowsItsValueBetweenArrows) {
     EXPECT_TRUE(shows_right(screen, "30 帧", 11, LABEL, 584, 74));
 }
 
+// "<" stands before the selected value whatever its width: "60 帧" and "精细"
+// are two glyphs wide where "中" is one.
+TEST(MenuSettings, ArrowClearsValuesOfEveryWidth) {
+    for (std::size_t r = 0; r < data::SETTINGS.size(); r++)
+        for (uint64_t v = 0; v < data::SETTINGS[r].options.size(); v++) {
+            Game game = fresh();
+            game.menu_tab = 2;
+            game.menu_row = r;
+            game.settings[r] = v;
+            const auto screen = menu(game);
+            const std::string value(data::SETTINGS[r].options[v]);
+            const float y = float(74 + 26 * r);
+            SCOPED_TRACE(value);
+            EXPECT_TRUE(shows_right(screen, value, 11, GOLD, 584, y));
+            const auto arrow = std::ranges::find_if(screen, [](const Call& c) { return c.text == "<"; });
+            ASSERT_NE(arrow, screen.end());
+            EXPECT_EQ(arrow->y, int(y));
+            const Box before = text_box("<", 11, float(arrow->x), y);
+            EXPECT_LT(before.right, text_box(value, 11, 584 - render::measure(value, 11), y).left);
+            EXPECT_TRUE(inside(before, Box{35, y - 3, 607, y + 17})); // within the row's bar
+        }
+}
+
+// The rule under the list runs below the return row's bar and above the
+// description, and the row's text keeps inside its bar.
+TEST(MenuSettings, RuleClearsTheReturnRow) {
+    Game game = fresh();
+    game.scene = Scene::Play;
+    game.menu_tab = 2;
+    game.menu_row = 8;
+    const auto screen = menu(game);
+    const auto rule = std::ranges::find_if(
+        screen, [](const Call& c) { return c.op == Op::Line && c.color == gfx::rgb(0x5EE6FF, 40); });
+    ASSERT_NE(rule, screen.end());
+    const Box bar{34, 278, 608, 300};
+    EXPECT_GE(rule->y, bar.bottom);
+    const std::string_view desc = data::SETTINGS.back().desc;
+    EXPECT_TRUE(shows(screen, desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
+    EXPECT_LT(rule->y, text_box(desc, 9, 40, 306).top);
+    EXPECT_TRUE(inside(text_box("返回大厅（放弃本局）", 11, 44, 282), Box{35, 279, 607, 299}));
+}
+
+// Footers and hints end above the panel's bottom edge (row 461) rather than on it.
+TEST(Panels, FootersEndAboveTheEdge) {
+    Game game = armed({0});
+    struct Case {
+        std::vector<Call> screen;
+        std::string footer;
+    };
+    const Case cases[] = {
+        {menu(game), "START / B  关闭"},
+        {record([&] { render::draw_rack(game); }), "方向键挑选   A 装备   L/R 换槽   B 关闭"},
+        {record([&] { render::draw_closet(game); }), "方向键选角色   A 选择/解锁   X 外观   B 关闭"},
+        {record([&] { render::draw_gallery(game); }), "方向键浏览   B 关闭"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(shows(c.screen, c.footer, 9, LABEL, 30, 446)) << c.footer;
+        EXPECT_LE(text_box(c.footer, 9, 30, 446).bottom, 461) << c.footer;
+    }
+}
+
 TEST(Menu, TabOfThePageIsLit) {
     for (uint64_t tab = 0; tab < 4; tab++) {
         Game game = fresh();
@@ -101,7 +162,7 @@ TEST(Menu, TabOfThePageIsLit) {
             EXPECT_TRUE(has_rect(screen, x, 28, 112, 24, lit ? gfx::rgb(0x123246) : gfx::rgb(0x141020))) << tab;
             EXPECT_TRUE(has_outline(screen, x, 28, 112, 24, lit ? ACCENT : gfx::rgb(0x3A3252, 200))) << tab;
         }
-        EXPECT_TRUE(shows(screen, "START / B  关闭", 9, LABEL, 30, 450));
+        EXPECT_TRUE(shows(screen, "START / B  关闭", 9, LABEL, 30, 446));
     }
 }
 
