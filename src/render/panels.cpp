@@ -41,13 +41,14 @@ void card(float x, float y, float w, float h, bool selected) {
 // 446 ends two pixels above the panel's bottom edge at 461.
 constexpr float FOOTER_Y = 446;
 
-// The frame the rack, the closet and the gallery share.
-void panel_frame(std::string_view title, std::string_view hint) {
+// The frame the rack, the closet and the gallery share. The closet's cards
+// start right under the title, where the rule would run behind them.
+void panel_frame(std::string_view title, std::string_view hint, bool rule = true) {
     rect(0, 0, 640, 480, SHROUD);
     rect(16, 18, 608, 444, PANEL_FILL);
     rect_lines(16, 18, 608, 444, PANEL_EDGE);
     text(title, 16, HEADING, 30, 24);
-    line(30, 46, 610, 46, RULE);
+    if (rule) line(30, 46, 610, 46, RULE);
     text(hint, 9, LABEL, 30, FOOTER_Y);
 }
 
@@ -193,36 +194,41 @@ void progress_page(const Game& game) {
 
 // ---- the closet
 
+// A hero card holds the name, a line of numbers and two more lines of 16-pixel
+// glyphs, each clear of the next: 60 pixels.
+constexpr float HERO_CARD_H = 60;
+
 void hero_card(const Game& game, uint32_t hero) {
     const data::HeroDef& row = data::HEROES[hero];
     const float x = float(24 + 146 * (hero % 4));
-    const float y = float(40 + 58 * (hero / 4));
+    const float y = float(41 + 62 * (hero / 4)); // one pixel below the title's glyphs
     const bool owned = owns(game.meta, hero);
     if (game.closet_cursor == hero) {
-        card(x, y, 140, 52, true);
+        card(x, y, 140, HERO_CARD_H, true);
     } else {
-        rect(x, y, 140, 52, CARD_FILL);
-        rect_lines(x, y, 140, 52, owned ? gfx::rgb(0xFFE9A8, 120) : CARD_EDGE);
+        rect(x, y, 140, HERO_CARD_H, CARD_FILL);
+        rect_lines(x, y, 140, HERO_CARD_H, owned ? gfx::rgb(0xFFE9A8, 120) : CARD_EDGE);
     }
-    art::blit(*art::hero_sprite(hero, false, 0, 0), 1, 0, false, x + 22, y + 50, 2);
+    art::blit(*art::hero_sprite(hero, false, 0, 0), 1, 0, false, x + 22, y + HERO_CARD_H - 2, 2);
     text(row.name, 11, NAME, x + 44, y + 3);
     text(fill("HP{} SH{} SPD{}", {row.hp, row.shield, whole(row.speed)}), 7, LABEL, x + 44, y + 17);
     // fitted at the size it would be read at, drawn a size smaller
-    text(fit(row.skill_name, 9, 86), 8, HIGHLIGHT, x + 44, y + 26);
+    text(fit(row.skill_name, 9, 86), 8, HIGHLIGHT, x + 44, y + 30);
     if (game.hero_index == hero)
-        text_right("使用中", 8, HIGHLIGHT, x + 132, y + 39);
+        text_right("使用中", 8, HIGHLIGHT, x + 132, y + 47);
     else if (owned)
-        text_right("已解锁", 8, LABEL, x + 132, y + 39);
+        text_right("已解锁", 8, LABEL, x + 132, y + 47);
     else
-        text_right(fill("{} 金", {row.price}), 8, HEADING, x + 132, y + 39);
+        text_right(fill("{} 金", {row.price}), 8, HEADING, x + 132, y + 47);
 }
 
+// The row of looks, below the taller hero cards.
 void skin_buttons(uint64_t selected) {
-    text("外观", 9, LABEL, 24, 216);
+    text("外观", 9, LABEL, 24, 232);
     for (std::size_t k = 0; k < data::SKINS.size(); k++) {
-        card(float(70 + 118 * k), 212, 110, 22, selected == k);
-        poly(float(82 + 118 * k), 223, 6, 7, 0, gfx::rgb(data::SKINS[k].body));
-        text(data::SKINS[k].name, 8, NAME, float(94 + 118 * k), 217);
+        card(float(70 + 118 * k), 228, 110, 22, selected == k);
+        poly(float(82 + 118 * k), 239, 6, 7, 0, gfx::rgb(data::SKINS[k].body));
+        text(data::SKINS[k].name, 8, NAME, float(94 + 118 * k), 233);
     }
 }
 
@@ -308,11 +314,11 @@ void draw_rack(const Game& game) {
 }
 
 void draw_closet(const Game& game) {
-    panel_frame("衣橱", "方向键选角色   A 选择/解锁   X 外观   B 关闭");
+    panel_frame("衣橱", "方向键选角色   A 选择/解锁   X 外观   B 关闭", /*rule=*/false);
     for (uint32_t hero = 0; hero < data::HEROES.size(); hero++) hero_card(game, hero);
     skin_buttons(game.skin_index);
     text(fill("金币 {}   已解锁 {}/{}", {game.meta.coins, game.meta.owned.size(), data::HEROES.size()}), 10, HEADING,
-         24, 248);
+         24, 254);
     hero_detail(game);
 }
 

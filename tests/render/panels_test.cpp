@@ -362,8 +362,8 @@ TEST(Closet, DetailBoxDescribesTheHeroInUse) {
         EXPECT_TRUE(shows(screen, "生命 6   护盾 4   移速 190", 10, NAME, 112, 320));
         EXPECT_TRUE(shows(screen, "伤害 x1.15   暴击 8%   幸运 x1.00", 10, LABEL, 112, 338));
         EXPECT_TRUE(shows(screen, "X   奥术新星   冷却 8s", 10, CYAN, 40, 362));
-        EXPECT_TRUE(has_outline(screen, 170, 98, 140, 52, ACCENT)); // the cursor's card
-        EXPECT_TRUE(shows_right(screen, "使用中", 8, CYAN, 24 + 146 * 2 + 132, 40 + 39));
+        EXPECT_TRUE(has_outline(screen, 170, 103, 140, 60, ACCENT)); // the cursor's card
+        EXPECT_TRUE(shows_right(screen, "使用中", 8, CYAN, 24 + 146 * 2 + 132, 41 + 47));
     }
 }
 
@@ -382,14 +382,46 @@ TEST(Closet, CardsShowLocksPricesAndSkins) {
     game.meta.owned = {0, 3};
     game.skin_index = 2;
     const auto screen = record([&] { render::draw_closet(game); });
-    EXPECT_TRUE(has_outline(screen, 24 + 146 * 3, 40, 140, 52, gfx::rgb(0xFFE9A8, 120))); // owned
-    EXPECT_TRUE(shows_right(screen, "已解锁", 8, LABEL, 24 + 146 * 3 + 132, 40 + 39));
-    EXPECT_TRUE(has_outline(screen, 24 + 146, 40, 140, 52, gfx::rgb(0x3A3252, 200))); // locked
-    EXPECT_TRUE(shows_right(screen, "60 金", 8, GOLD, 24 + 146 + 132, 40 + 39));
-    EXPECT_TRUE(shows(screen, "HP10 SH3 SPD190", 7, LABEL, 24 + 44, 40 + 17));
-    EXPECT_TRUE(has_rect(screen, 70 + 118 * 2, 212, 110, 22, gfx::rgb(0x16243A)));
-    EXPECT_TRUE(has_rect(screen, 70, 212, 110, 22, gfx::rgb(0x0F1526)));
-    EXPECT_TRUE(shows(screen, "金币 10   已解锁 2/10", 10, GOLD, 24, 248));
+    EXPECT_TRUE(has_outline(screen, 24 + 146 * 3, 41, 140, 60, gfx::rgb(0xFFE9A8, 120))); // owned
+    EXPECT_TRUE(shows_right(screen, "已解锁", 8, LABEL, 24 + 146 * 3 + 132, 41 + 47));
+    EXPECT_TRUE(has_outline(screen, 24 + 146, 41, 140, 60, gfx::rgb(0x3A3252, 200))); // locked
+    EXPECT_TRUE(shows_right(screen, "60 金", 8, GOLD, 24 + 146 + 132, 41 + 47));
+    EXPECT_TRUE(shows(screen, "HP10 SH3 SPD190", 7, LABEL, 24 + 44, 41 + 17));
+    EXPECT_TRUE(has_rect(screen, 70 + 118 * 2, 228, 110, 22, gfx::rgb(0x16243A)));
+    EXPECT_TRUE(has_rect(screen, 70, 228, 110, 22, gfx::rgb(0x0F1526)));
+    EXPECT_TRUE(shows(screen, "金币 10   已解锁 2/10", 10, GOLD, 24, 254));
+}
+
+// Each hero card stacks its name, numbers, skill and state without two of
+// them sharing a pixel, all inside the card, whatever state the hero is in.
+TEST(Closet, CardLinesStandApartInsideTheCard) {
+    Game game = fresh();
+    game.meta.owned = {0, 3, 7, 9};
+    game.hero_index = 9;
+    const auto screen = record([&] { render::draw_closet(game); });
+    // the first row starts a pixel below the title, where no rule runs behind it
+    EXPECT_LT(text_box("衣橱", 16, 30, 24).bottom, 41);
+    EXPECT_FALSE(find(screen, line(30, 46, 610, 46, gfx::rgb(0x5EE6FF, 55))).has_value());
+    for (uint32_t hero = 0; hero < data::HEROES.size(); hero++) {
+        const data::HeroDef& row = data::HEROES[hero];
+        const float x = float(24 + 146 * (hero % 4)), y = float(41 + 62 * (hero / 4));
+        const bool owned = std::ranges::find(game.meta.owned, hero) != game.meta.owned.end();
+        const Placed state = hero == game.hero_index ? Placed{"使用中", 8, CYAN, x + 132, y + 47, true}
+                             : owned ? Placed{"已解锁", 8, LABEL, x + 132, y + 47, true}
+                                     : Placed{std::to_string(row.price) + " 金", 8, GOLD, x + 132, y + 47, true};
+        const std::vector<Placed> lines{
+            {std::string(row.name), 11, NAME, x + 44, y + 3},
+            {"HP" + std::to_string(row.hp) + " SH" + std::to_string(row.shield) + " SPD" +
+                 std::to_string(int(row.speed)),
+             7, LABEL, x + 44, y + 17},
+            {render::fit(row.skill_name, 9, 86), 8, CYAN, x + 44, y + 30},
+            state,
+        };
+        SCOPED_TRACE(row.name);
+        expect_apart(screen, lines);
+        for (const Placed& line : lines)
+            EXPECT_TRUE(inside(line.box(), Box{x + 1, y + 1, x + 139, y + 59})) << line.text;
+    }
 }
 
 // Every call that starts inside one of the cards ends inside it too.
@@ -413,7 +445,7 @@ TEST(Cards, NamesAndNumbersStayInsideTheirCards) {
     game.meta.owned = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     expect_inside_cards(record([&] { render::draw_rack(game); }), 15, 5, 30, 116, 76, 118, 110, 112);
     expect_inside_cards(record([&] { render::draw_gallery(game); }), 15, 5, 30, 115, 48, 123, 110, 118);
-    expect_inside_cards(record([&] { render::draw_closet(game); }), 10, 4, 24, 146, 40, 58, 140, 52);
+    expect_inside_cards(record([&] { render::draw_closet(game); }), 10, 4, 24, 146, 41, 62, 140, 60);
     // the slot boxes above the rack's cards
     expect_inside_cards(record([&] { render::draw_rack(game); }), 2, 2, 30, 122, 52, 0, 116, 20);
 }
