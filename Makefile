@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # seconds each fuzz target runs in `make fuzz`
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench test-sanitize fuzz test-aarch64 drm clean
+.PHONY: all deps configure build run test bench sounds test-sanitize fuzz test-aarch64 drm clean
 
 all: build
 
@@ -30,6 +30,11 @@ bench: deps
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-bench -j$(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+# every sound effect as a WAV file in $(BUILD)/sounds, to listen to and measure
+sounds: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target cv_sounds
+	./$(BUILD)/tools/sounds/cv_sounds $(BUILD)/sounds
 
 # Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer; the
 # first report fails the test. The leak check unwinds slowly but fully, so

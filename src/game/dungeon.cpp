@@ -87,14 +87,7 @@ void Game::enter_room(uint64_t s) {
     next.kind = info.kind;
     room = next;
 
-    // swings, hazards and beams are left to run out on their own
-    enemies.clear();
-    bullets.clear();
-    pickups.clear();
-    parts.clear();
-    texts.clear();
-    allies.clear();
-    pedestals.clear();
+    clear_room_lists();
     rooms_entered++;
     dummy.reset();
     near_station.reset();
@@ -160,6 +153,7 @@ void Game::check_clear() {
     room->cleared = true;
     room->open_door();
     show_banner("房间清空，右侧开门", 1.3f);
+    play(Sfx::DoorOpen);
     if (room->kind == RoomKind::Boss) return;
     Pickup reward{.pos = {420, 216}};
     if (rng.rand() >= 0.5f) {

@@ -1,5 +1,6 @@
 // Cindervault: start-up, the frame loop and the capture hook. The only file
 // that owns the window.
+#include "audio/speaker.hpp"
 #include "game/game.hpp"
 #include "input/controls.hpp"
 #include "meta/fields.hpp"
@@ -12,6 +13,7 @@
 #include "tovren/raylib.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
     SetExitKey(0); // Escape is an ordinary key of the mapping
     int target_fps = 60;
     SetTargetFPS(target_fps);
+    audio::open_speaker(); // without a sound device the game plays on silently
 
     Game game = Game::with_meta(BASE_SEED, Meta::load(), true);
     if (scene_name) {
@@ -82,15 +85,25 @@ int main(int argc, char** argv) {
         if (autopilot) frame = game.autopilot();
         game.update(frame, dt);
 
+        // this frame's sounds, at the volume the menu holds now
+        audio::set_volume(game.settings[data::setting::VOLUME]);
+        audio::play(game.sounds);
+
         // the logical screen scaled uniformly and centred, bars on the spare sides
         const render::ScreenMap map =
             render::screen_map(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-        const Camera2D camera{.offset = {map.offset_x, map.offset_y}, .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
+        const Vec2 shake = render::shake_offset(game);
+        const Camera2D camera{.offset = {map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom},
+                              .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
 
         BeginDrawing();
         ClearBackground(CLEAR);
         BeginMode2D(camera);
+        // a shaken view is cut to the logical screen, so the bars keep still
+        BeginScissorMode(int(std::lround(map.offset_x)), int(std::lround(map.offset_y)),
+                         int(std::lround(render::SCREEN_W * map.zoom)), int(std::lround(render::SCREEN_H * map.zoom)));
         render::draw(game);
+        EndScissorMode();
         EndMode2D();
         frame_count++;
 
@@ -107,6 +120,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    audio::close_speaker();
     CloseWindow();
     return 0;
 }

@@ -74,6 +74,14 @@ float measure(std::string_view text, uint32_t size) {
     return width;
 }
 
+void text_centred(std::string_view line, uint32_t size, gfx::Color colour, float centre_x, float y) {
+    text(line, size, colour, centre_x - measure(line, size) / 2, y);
+}
+
+void text_right(std::string_view line, uint32_t size, gfx::Color colour, float right_x, float y) {
+    text(line, size, colour, right_x - measure(line, size), y);
+}
+
 std::string fit(std::string_view text, uint32_t size, float max_width) {
     if (measure(text, size) <= max_width) return std::string(text);
     // The prefix is measured together with its "..": when both are ASCII they

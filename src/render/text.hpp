@@ -18,6 +18,10 @@ void text(std::string_view text, uint32_t size, gfx::Color colour, float x, floa
 // The width `text` advances over the string.
 float measure(std::string_view text, uint32_t size);
 
+// Text centred on centre_x, and text that ends at right_x.
+void text_centred(std::string_view text, uint32_t size, gfx::Color colour, float centre_x, float y);
+void text_right(std::string_view text, uint32_t size, gfx::Color colour, float right_x, float y);
+
 // The string if it fits in `max_width`, else its longest whole-character
 // prefix that fits with ".." after it, followed by "..".
 std::string fit(std::string_view text, uint32_t size, float max_width);

@@ -1,9 +1,88 @@
 // The room's floor and walls, tile by tile, and the door frame.
+#include "render/shapes.hpp"
 #include "render/views.hpp"
 
-namespace render {
+#include "game/room.hpp"
 
-// Empty until these views are built.
-void tiles(const data::BiomePalette&, std::span<const uint8_t>, bool) {}
+#include <algorithm>
+#include <cstddef>
+
+namespace render {
+namespace {
+
+constexpr gfx::Color MORTAR = gfx::rgb(0x000000, 80);
+constexpr gfx::Color JOINT = gfx::rgb(0x000000, 60);
+constexpr gfx::Color LIGHT_PATCH = gfx::rgb(0xFFFFFF, 14);
+constexpr gfx::Color DARK_PATCH = gfx::rgb(0x000000, 34);
+constexpr gfx::Color TILE_EDGE = gfx::rgb(0x000000, 90);
+
+// A number 0..99 fixed by the tile's place alone, so the pattern never
+// changes from frame to frame or room to room.
+uint32_t tile_number(uint32_t row, uint32_t column) { return ((19349663u * row) ^ (73856093u * column)) % 100; }
+
+void wall_tile(const data::BiomePalette& palette, float x, float y, uint32_t row, uint32_t number) {
+    rect(x, y, 24, 24, gfx::rgb(palette.wall));
+    rect(x, y + 11, 24, 2, MORTAR);
+    // odd rows are laid half a brick over
+    const float upper = row % 2 == 0 ? 12.0f : 6.72f;
+    const float lower = std::max(24.0f - upper - 2.0f, 14.4f);
+    rect(x + upper, y, 2, 11, JOINT);
+    rect(x + lower, y + 13, 2, 11, JOINT);
+    rect(x, y, 24, 3, gfx::rgb(palette.wall_top));
+    if (number < 22) {
+        rect(x + 2, y + 4, 20, 18, LIGHT_PATCH);
+    } else if (number > 82) {
+        rect(x + 2, y + 4, 20, 18, DARK_PATCH);
+    }
+    rect_lines(x, y, 24, 24, TILE_EDGE);
+}
+
+void floor_tile(const data::BiomePalette& palette, float x, float y, uint32_t row, uint32_t column, uint32_t number,
+                bool texture) {
+    rect(x, y, 24, 24, gfx::rgb((row + column) % 2 == 0 ? palette.floor_a : palette.floor_b));
+    if (!texture) return;
+    rect_lines(x + 1, y + 1, 22, 22, gfx::rgb(palette.wall_top, 40));
+    switch (number % 7) {
+    case 0:
+    case 1: // specks
+        rect(x + 3, y + 3, 2, 2, gfx::rgb(palette.wall_top, 90));
+        rect(x + 17, y + 16, 2, 2, gfx::rgb(palette.wall_top, 60));
+        break;
+    case 2: // a crack
+        line(x + 4, y + 5, x + 12, y + 13.2f, gfx::rgb(0x000000, 60));
+        line(x + 12, y + 13.2f, x + 19, y + 8.4f, gfx::rgb(0x000000, 45));
+        break;
+    case 3: // a stain
+        rect(x + 5, y + 6, 14, 12, gfx::rgb(0x000000, 26));
+        break;
+    case 4: // a tinted patch
+        rect(x + 4, y + 4, 8, 6, gfx::rgb(palette.accent, 26));
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, bool texture) {
+    rect(0, 0, 640, 480, gfx::rgb(palette.backdrop));
+    for (uint32_t row = 0; row < Room::ROWS; row++) {
+        for (uint32_t column = 0; column < Room::COLS; column++) {
+            const float x = FIELD_X + float(Room::TILE * column);
+            const float y = FIELD_Y + float(Room::TILE * row);
+            const uint32_t number = tile_number(row, column);
+            const std::size_t cell = std::size_t(row) * Room::COLS + column;
+            // past the end of the grid is solid wall
+            if (cell >= grid.size() || grid[cell] == 1) {
+                wall_tile(palette, x, y, row, number);
+            } else {
+                floor_tile(palette, x, y, row, column, number, texture);
+            }
+        }
+    }
+    // the door frame in the right-hand wall; the dungeon view draws the door over it
+    rect(596, 150, 24, 72, gfx::rgb(0x120C1E));
+    for (int bar = 0; bar < 3; bar++) rect(608, float(156 + 24 * bar), 8, 20, gfx::rgb(0x5EE6FF, 120));
+}
 
 } // namespace render

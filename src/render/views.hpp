@@ -4,13 +4,20 @@
 #pragma once
 
 #include "data/enemies.hpp"
+#include "data/heroes.hpp"
+#include "data/weapons.hpp"
+#include "game/room.hpp"
 #include "game/vec2.hpp"
 #include "gfx/gfx.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 struct Game;
+struct Player;
 
 namespace render {
 
@@ -33,9 +40,25 @@ inline constexpr gfx::Color CARD_EDGE = gfx::rgb(0x3A3252, 200); // outline of a
 inline constexpr gfx::Color KEYCAP = gfx::rgb(0x0B0812, 220);   // key-cap fill
 inline constexpr gfx::Color BAR = gfx::rgb(0x04060F, 238);      // the bottom bar
 
+// The names the top bar and the panels give a room kind and a weapon kind.
+inline constexpr std::array<std::string_view, 5> ROOM_KIND_LABELS{"大厅", "战斗", "精英", "补给", "首领"};
+inline constexpr std::array<std::string_view, 8> WEAPON_KIND_LABELS{"普通", "穿透", "爆破", "弹跳",
+                                                                    "蓄能", "跟踪", "燃烧", "冰冻"};
+inline constexpr std::string_view label(RoomKind kind) { return ROOM_KIND_LABELS[static_cast<std::size_t>(kind)]; }
+inline constexpr std::string_view label(data::WeaponKind kind) {
+    return WEAPON_KIND_LABELS[static_cast<std::size_t>(kind)];
+}
+
+// A hero or skin number past the tables shows the last row.
+inline constexpr std::size_t shown_hero(uint64_t hero) { return std::min<uint64_t>(hero, data::HEROES.size() - 1); }
+inline constexpr std::size_t shown_skin(uint64_t skin) { return std::min<uint64_t>(skin, data::SKINS.size() - 1); }
+
 // draw.cpp: the frame, the lobby scene and the teleport overlay
 void draw_lobby(const Game& game);
 void draw_transition(const Game& game);
+// particles and floating texts, as the lobby and the dungeon view both draw them
+void draw_parts(const Game& game);
+void draw_texts(const Game& game, uint32_t size);
 
 // tiles.cpp: backdrop, floor and wall tiles and the door frame; an empty grid is all wall
 void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, bool texture);
@@ -44,6 +67,13 @@ void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, boo
 void draw_play(const Game& game);
 void draw_bullets(const Game& game);
 void hand_gun(uint64_t weapon, float facing, float x, float y, float aim_x, float aim_y);
+// The hero's walk pose, the same in the lobby and the dungeon.
+struct HeroPose {
+    uint32_t frame = 0; // sprite frame, 0..3
+    float facing = 1;   // -1 mirrors the hero to look left
+    float bob = 0;      // sprite pixels, 0 or -1
+};
+HeroPose hero_pose(const Player& player);
 
 // hud.cpp: the top bar and the bottom bar's charge line
 void draw_hud(const Game& game);
@@ -52,6 +82,8 @@ void draw_skill_hud(const Game& game, float top);
 // screens.cpp: the title and results screens
 void draw_title(const Game& game);
 void draw_results(const Game& game);
+// A key cap: a box as wide as the key's name plus 10, the name 5 in and 3 down.
+void key_cap(std::string_view key, uint32_t size, float x, float y, float height, gfx::Color colour);
 
 // panels.cpp: the menu, the rack, the closet, the gallery and the upgrade choice
 void draw_menu(const Game& game);
@@ -59,5 +91,7 @@ void draw_rack(const Game& game);
 void draw_closet(const Game& game);
 void draw_gallery(const Game& game);
 void draw_upgrade(const Game& game);
+// A weapon's icon, facing right, with its top-left corner at (left, top), at a whole pixel size.
+void gun_icon(uint64_t weapon, float left, float top, int scale);
 
 } // namespace render

@@ -1,6 +1,12 @@
 """End-to-end tests of the real binary: the version query, the missing
-display, and capture mode under a private Xvfb display. Every run of the
-program is bounded in time and uses a scratch save directory."""
+display, capture mode and every staged scene, the autopilot playing alone,
+and the keyboard, each under a private Xvfb display. Every run of the
+program is bounded in time and uses a scratch save directory.
+
+Run one group alone with `e2e_test.py Scenes` (or Program, Autopilot,
+Keyboard); ctest runs the groups side by side."""
+import concurrent.futures
+import math
 import os
 import shutil
 import subprocess
@@ -15,6 +21,36 @@ BINARY = os.environ["CV_BINARY"]
 VERSION = os.environ["CV_VERSION"]  # the build's version text
 CLEAR = (8, 6, 14)
 RUN_LIMIT = 60  # s; a capture run takes a fraction of that
+FRESH_COINS = 10  # coins of a progression file that has never been written
+
+
+def game_env(scratch, display=None, **extra):
+    """The test's environment without the tooling switches, saving under scratch."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY") and not k.startswith(("CV_", "TOVREN_"))}
+    env["TOVREN_SAVE_DIR"] = os.path.join(scratch, "save")
+    if display:
+        env["DISPLAY"] = display
+    env.update(extra)
+    return env
+
+
+def progression(scratch):
+    """The progression file as a dict of its lines, or None when it was never written."""
+    path = os.path.join(scratch, "save", "cindervault.txt")
+    if not os.path.exists(path):
+        return None
+    with open(path) as f:
+        return dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+
+
+def round_half_away(x):
+    return math.copysign(math.floor(abs(x) + 0.5), x)
+
+
+def run_reward(kills, damage, stage, won):
+    """Coins a finished run pays."""
+    return max(int(round_half_away(2 * kills + round_half_away(damage / 80) + 3 * (stage + 1) + (60 if won else 0))), 1)
 
 
 class Xvfb:
@@ -53,14 +89,8 @@ class Program(unittest.TestCase):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
     def run_game(self, args=(), display=None, **extra):
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "CV_CAPTURE", "CV_SCENE", "CV_REPLAY")}
-        env["TOVREN_SAVE_DIR"] = os.path.join(self.scratch, "save")
-        if display:
-            env["DISPLAY"] = display
-        env.update(extra)
-        return subprocess.run([BINARY, *args], env=env, cwd=self.scratch, capture_output=True,
-                              timeout=RUN_LIMIT)
+        return subprocess.run([BINARY, *args], env=game_env(self.scratch, display, **extra), cwd=self.scratch,
+                              capture_output=True, timeout=RUN_LIMIT)
 
     def test_version_needs_no_display(self):
         result = self.run_game(["--version"])
@@ -102,6 +132,129 @@ class Program(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "cindervault-save.txt")))
 
 
+# Every name the scene staging knows, and one it does not (the title).
+SCENE_NAMES = ("title", "gallery", "lobby", "rack", "heroes", "menu", "params", "portal", "fight", "melee",
+               "elite", "skill", "combo", "shop", "boss", "bossskill", "dead", "win", "no-such-scene")
+SCENE_SIZE = (800, 480)
+# a fresh knight with the rack's pistol and twin barrel, saved on entering the first room
+FRESH_KNIGHT_RUN = "0,0,0,10,10,3,3,1,0.06,190,1,1,1,0,0,0,0,0,0,0|1"
+
+
+class Scenes(unittest.TestCase):
+    """Each staged scene captured once, all at the same time on one display."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="cv-e2e-scenes-")
+        cls.runs = {}
+        with Xvfb(*SCENE_SIZE) as x, concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            def capture(name):
+                scratch = os.path.join(cls.root, name)
+                os.makedirs(scratch)
+                picture = os.path.join(scratch, "scene.png")
+                result = subprocess.run([BINARY], env=game_env(scratch, x.display, CV_SCENE=name, CV_CAPTURE=picture),
+                                        cwd=scratch, capture_output=True, timeout=RUN_LIMIT)
+                return name, scratch, picture, result
+            for name, scratch, picture, result in pool.map(capture, SCENE_NAMES):
+                cls.runs[name] = (scratch, picture, result)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    def test_every_scene_is_a_picture_of_the_window(self):
+        for name in SCENE_NAMES:
+            with self.subTest(name):
+                _, picture, result = self.runs[name]
+                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
+                self.assertTrue(os.path.exists(picture), "no picture written")
+                self.assertEqual(png.size(picture), SCENE_SIZE)
+
+    def test_win_pays_its_reward_and_ends_the_run(self):
+        saved = progression(self.runs["win"][0])
+        self.assertIsNotNone(saved)
+        self.assertEqual(run_reward(118, 8640, 29, True), 494)
+        self.assertEqual(int(saved["coins"]), FRESH_COINS + 494)
+        self.assertNotIn("run", saved)
+
+    def test_dead_pays_the_defeat_in_the_second_dungeons_second_room(self):
+        saved = progression(self.runs["dead"][0])
+        self.assertIsNotNone(saved)
+        self.assertEqual(int(saved["coins"]), FRESH_COINS + run_reward(23, 1840, 6, False))
+        self.assertNotIn("run", saved)
+
+    def test_portal_saves_a_fresh_knight_in_the_first_room(self):
+        saved = progression(self.runs["portal"][0])
+        self.assertIsNotNone(saved)
+        self.assertEqual(saved.get("run"), FRESH_KNIGHT_RUN)
+        self.assertEqual(int(saved["coins"]), FRESH_COINS)
+
+    def test_screens_without_a_run_write_nothing(self):
+        for name in ("title", "gallery", "no-such-scene", "lobby", "rack", "heroes", "menu", "params"):
+            with self.subTest(name):
+                self.assertIsNone(progression(self.runs[name][0]))
+
+
+class Autopilot(unittest.TestCase):
+    """CV_REPLAY=1 plays alone from the lobby: within its time it gets past the
+    first room or finishes a run, and it never stops by itself."""
+
+    LIMIT = 90  # s of real time at most; the first room usually falls in well under half of it
+    SETTLE = 3  # s it keeps playing after the progress is seen
+
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="cv-e2e-")
+
+    def tearDown(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def progressed(self):
+        saved = progression(self.scratch)
+        if not saved:
+            return False
+        run = saved.get("run")
+        return (run is not None and int(run.split(",")[2]) > 0) or int(saved["coins"]) > FRESH_COINS
+
+    def test_autopilot_fights_through_a_room_unattended(self):
+        with Xvfb(640, 480) as x:
+            game = subprocess.Popen([BINARY], env=game_env(self.scratch, x.display, CV_REPLAY="1"), cwd=self.scratch,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+            try:
+                start = time.monotonic()
+                seen = None
+                while time.monotonic() - start < self.LIMIT and game.poll() is None:
+                    if seen is None and self.progressed():
+                        seen = time.monotonic()
+                    if seen is not None and time.monotonic() - seen > self.SETTLE:
+                        break
+                    time.sleep(0.25)
+                stopped = game.poll()
+            finally:
+                game.kill()
+                _, err = game.communicate(timeout=10)
+        self.assertIsNone(stopped, "the game stopped by itself: " + err.decode(errors="replace")[-2000:])
+        saved = progression(self.scratch)
+        self.assertIsNotNone(saved, "nothing was ever saved")
+        self.assertTrue(self.progressed(), f"no progress in {self.LIMIT} s: {saved}")
+
+    def test_only_the_exact_value_1_turns_it_on(self):
+        # the autopilot saves its run at the portal within two seconds; these stay on the title
+        with Xvfb(640, 480) as x:
+            games = {}
+            for value in ("true", "01"):
+                scratch = os.path.join(self.scratch, value)
+                games[value] = (scratch, subprocess.Popen(
+                    [BINARY], env=game_env(scratch, x.display, CV_REPLAY=value), cwd=self.scratch,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            time.sleep(5)
+            for value, (scratch, game) in games.items():
+                with self.subTest(value):
+                    self.assertIsNone(game.poll(), "the game stopped")
+                    self.assertIsNone(progression(scratch))
+                game.kill()
+                game.wait(timeout=10)
+
+
 class Keyboard(unittest.TestCase):
     """A key pressed on a real X display reaches the game: the title menu
     walks to 存档并退出 and Enter writes the progression file."""
@@ -128,9 +281,7 @@ class Keyboard(unittest.TestCase):
     @unittest.skipUnless(shutil.which("xdotool"), "needs xdotool")
     def test_arrow_keys_walk_the_title_menu_and_enter_acts(self):
         with Xvfb(640, 480) as x:
-            env = {k: v for k, v in os.environ.items() if not k.startswith(("CV_", "TOVREN_"))}
-            env.update(DISPLAY=x.display, TOVREN_SAVE_DIR=os.path.dirname(self.save_file))
-            game = subprocess.Popen([BINARY], env=env, cwd=self.scratch,
+            game = subprocess.Popen([BINARY], env=game_env(self.scratch, x.display), cwd=self.scratch,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
                 self.xdotool(x.display, "search", "--sync", "--name", "Cindervault", "windowfocus", "--sync")

@@ -4,6 +4,15 @@ import struct
 import zlib
 
 
+def size(path):
+    """(width, height) from the header alone, without decoding the pixels."""
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        raise ValueError("not a PNG file")
+    return struct.unpack(">II", head[16:24])
+
+
 def read(path):
     """Returns (width, height, channels, rows) with rows a list of bytearrays."""
     with open(path, "rb") as f:
