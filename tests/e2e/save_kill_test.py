@@ -1,10 +1,10 @@
 """The progression file survives the game being killed in the middle of a
-save. The real binary saves over and over on a private Xvfb display (the
-title's 存档并退出, pressed again and again) and is killed with SIGKILL many
-times: at random moments, and the instant a save begins (seen through
-inotify on the save directory). After every kill the file must be whole:
-exactly the lines the game writes, never cut off, and once written never
-gone. Bounded: a few seconds a round."""
+save. The real binary plays by itself on a private Xvfb display (CV_REPLAY=1:
+through the portal, room after room, the run saved on every room entry and
+every 6 s) and is killed with SIGKILL again and again: at random moments, and
+the instant a save begins (seen through inotify on the save directory). After
+every kill the file must be whole: exactly the lines the game writes, never
+cut off, and once written never gone. Bounded: a few seconds a round."""
 import ctypes
 import os
 import random
@@ -20,8 +20,8 @@ import unittest
 
 from e2e_test import BINARY, Xvfb
 
-ROUNDS = 24
-ROUND_LIMIT = 20  # s; a round takes about one
+ROUNDS = 16
+ROUND_LIMIT = 30  # s; the first save comes about a second after the start
 SAVE_FILE = "cindervault.txt"
 
 # The file as the game writes it: five lines, then the run line while a run
@@ -106,17 +106,9 @@ class KilledWhileSaving(unittest.TestCase):
 
     def start(self, display):
         env = {k: v for k, v in os.environ.items() if not k.startswith(("CV_", "TOVREN_"))}
-        env.update(DISPLAY=display, TOVREN_SAVE_DIR=self.save_dir)
-        game = subprocess.Popen([BINARY], env=env, cwd=self.scratch,
+        env.update(DISPLAY=display, TOVREN_SAVE_DIR=self.save_dir, CV_REPLAY="1")
+        return subprocess.Popen([BINARY], env=env, cwd=self.scratch,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        # Up from the first row wraps to 存档并退出; then Enter, again and again, each
-        # key held across a few frames and let go before the menu's auto-repeat
-        presses = ["keydown", "Up", "sleep", "0.1", "keyup", "Up", "sleep", "0.1"]
-        presses += ["keydown", "Return", "sleep", "0.05", "keyup", "Return", "sleep", "0.05"] * 200
-        keys = subprocess.Popen(
-            ["xdotool", "search", "--sync", "--name", "Cindervault", "windowfocus", "--sync", *presses],
-            env={**os.environ, "DISPLAY": display}, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return game, keys
 
     def read_save(self):
         try:
@@ -125,7 +117,6 @@ class KilledWhileSaving(unittest.TestCase):
         except FileNotFoundError:
             return None
 
-    @unittest.skipUnless(shutil.which("xdotool"), "needs xdotool")
     def test_every_kill_leaves_a_whole_file(self):
         rng = random.Random(os.environ.get("CV_KILL_SEED", "cindervault"))
         watch = Inotify(self.save_dir)
@@ -136,26 +127,24 @@ class KilledWhileSaving(unittest.TestCase):
             for round_number in range(ROUNDS):
                 at_save_start = round_number % 2 == 0
                 watch.drain()
-                game, keys = self.start(x.display)
+                game = self.start(x.display)
                 try:
-                    # the first change in the directory opens a save
-                    name = watch.wait(Inotify.IN_CREATE | Inotify.IN_MODIFY, time.monotonic() + ROUND_LIMIT)
-                    self.assertIsNotNone(name, f"round {round_number}: no save began")
                     if at_save_start:
+                        # the first change in the directory opens a save
+                        name = watch.wait(Inotify.IN_CREATE | Inotify.IN_MODIFY, time.monotonic() + ROUND_LIMIT)
+                        self.assertIsNotNone(name, f"round {round_number}: no save began")
                         # anywhere from the first write to the rename
                         spin_until = time.perf_counter() + rng.uniform(0, 0.001)
                         while time.perf_counter() < spin_until:
                             pass
                     else:
-                        # a random moment among saves that follow one another
-                        time.sleep(rng.uniform(0, 1.2))
+                        # anywhere in the lobby, the portal, the first rooms and autosaves
+                        time.sleep(rng.uniform(0.5, 8))
                     self.assertIsNone(game.poll(), f"round {round_number}: the game stopped by itself")
                     game.send_signal(signal.SIGKILL)
                 finally:
                     game.kill()
                     game.wait(timeout=10)
-                    keys.kill()
-                    keys.wait(timeout=10)
 
                 leftovers = [n for n in os.listdir(self.save_dir) if n != SAVE_FILE]
                 for name in leftovers:
