@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # seconds each fuzz target runs in `make fuzz`
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench sounds test-sanitize fuzz test-aarch64 drm clean
+.PHONY: all deps configure build run test bench sounds test-sanitize fuzz test-aarch64 drm package clean
 
 all: build
 
@@ -37,10 +37,8 @@ sounds: configure
 	./$(BUILD)/tools/sounds/cv_sounds $(BUILD)/sounds
 
 # Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer; the
-# first report fails the test. The leak check unwinds slowly but fully, so
-# that it can tell the GL driver's allocations (tests/lsan.supp) from ours.
-SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:fast_unwind_on_malloc=0 \
-               LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+# first report fails the test.
+SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
                UBSAN_OPTIONS=print_stacktrace=1
 test-sanitize: deps
 	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_FUZZ=OFF -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
@@ -66,5 +64,18 @@ drm:
 	@cmake --build $(BUILD)-drm -j$(JOBS) --target cindervault
 	./$(BUILD)-drm/cindervault --version
 
+# The handheld port in dist/: the aarch64 DRM program with its raylib, the
+# launch script, port.json and a screenshot from the desktop build's capture mode.
+# The C++ run-time goes inside the program: firmwares carry older ones than
+# Debian 12's compiler needs.
+package: build
+	@bash tools/deps.sh aarch64-drm
+	@cmake -S . -B $(BUILD)-handheld -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \
+	    -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc" $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-handheld -j$(JOBS) --target cindervault
+	@bash tools/package.sh $(BUILD)-handheld/cindervault $(BUILD)/cindervault dist
+	@python3 tests/package/package_test.py dist/cindervault.zip
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-aarch64 $(BUILD)-drm
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-aarch64 $(BUILD)-drm $(BUILD)-handheld dist
