@@ -49,10 +49,11 @@ test-sanitize: deps
 fuzz: deps
 	@bash tools/fuzz.sh $(FUZZ_SECONDS) $(BUILD)-fuzz
 
-# The libraries and their tests cross-built for aarch64 and run under qemu-user.
+# The libraries and their tests cross-built for aarch64 and run under
+# qemu-user, optimised as the handheld's program is (make package).
 test-aarch64:
 	@bash tools/deps.sh aarch64
-	@cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-aarch64 -j$(JOBS)
 	@ctest --test-dir $(BUILD)-aarch64 --output-on-failure -j$(JOBS)
 

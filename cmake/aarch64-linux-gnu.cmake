@@ -4,8 +4,7 @@
 # Libraries come from the cross compiler's own tree, Debian's arm64 packages
 # (multiarch, /usr/lib/aarch64-linux-gnu) and the aarch64 builds of
 # tools/deps.sh under .deps/; nothing of the build machine's own architecture
-# is linked. Tests run under qemu-user (Debian's qemu-user), so ctest runs the
-# aarch64 test programs on any machine.
+# is linked. ctest runs the aarch64 test programs under Debian's qemu-user.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
