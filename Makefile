@@ -49,11 +49,15 @@ test-sanitize: deps
 fuzz: deps
 	@bash tools/fuzz.sh $(FUZZ_SECONDS) $(BUILD)-fuzz
 
+# The handheld's builds: aarch64, optimised at -O2 rather than CMake's -O3,
+# at which GCC 12 warns falsely (-Wrestrict) on string concatenation.
+HANDHELD = -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+
 # The libraries and their tests cross-built for aarch64 and run under
 # qemu-user, optimised as the handheld's program is (make package).
 test-aarch64:
 	@bash tools/deps.sh aarch64
-	@cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD)-aarch64 $(HANDHELD) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-aarch64 -j$(JOBS)
 	@ctest --test-dir $(BUILD)-aarch64 --output-on-failure -j$(JOBS)
 
@@ -71,8 +75,7 @@ drm:
 # Debian 12's compiler needs.
 package: build
 	@bash tools/deps.sh aarch64-drm
-	@cmake -S . -B $(BUILD)-handheld -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
-	    -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \
+	@cmake -S . -B $(BUILD)-handheld $(HANDHELD) -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \
 	    -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-handheld -j$(JOBS) --target cindervault
 	@bash tools/package.sh $(BUILD)-handheld/cindervault $(BUILD)/cindervault dist
