@@ -120,6 +120,7 @@ class KilledWhileSaving(unittest.TestCase):
     def test_every_kill_leaves_a_whole_file(self):
         rng = random.Random(os.environ.get("CV_KILL_SEED", "cindervault"))
         watch = Inotify(self.save_dir)
+        self.addCleanup(watch.close)
         written = False   # once a save has completed, the file never goes away again
         mid_save = 0      # kills that landed between the start of a save and its rename
         states = set()
@@ -159,7 +160,6 @@ class KilledWhileSaving(unittest.TestCase):
                 problem = whole(text)
                 self.assertIsNone(problem, f"round {round_number}: {problem}:\n{text!r}")
                 states.add(text)
-        watch.close()
         self.assertTrue(written, "no save ever completed")
         print(f"{ROUNDS} kills, {mid_save} in the middle of a save; {len(states)} distinct files",
               file=sys.stderr)
