@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench sounds clean
 
 all: build
 
@@ -28,6 +28,11 @@ bench: deps
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-bench -j$(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
+
+# every sound effect as a WAV file in $(BUILD)/sounds, to listen to and measure
+sounds: configure
+	@cmake --build $(BUILD) -j$(JOBS) --target cv_sounds
+	./$(BUILD)/tools/sounds/cv_sounds $(BUILD)/sounds
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench

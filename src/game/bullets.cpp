@@ -158,6 +158,7 @@ void Game::update_bullets(float dt) {
             const float shown = std::max(std::round(b->damage), 1.0f);
             texts.push_back({std::to_string(static_cast<int64_t>(shown)), {b->pos.x, b->pos.y - 10}, 0.7f, 0xffe066});
             burst(b->pos.x, b->pos.y, 60, 0xffd166, 3);
+            play(Sfx::Hit); // the dummy answers like an enemy
             b = &bullets[i];
             hits++;
             damage_dealt += b->damage;

@@ -17,6 +17,7 @@ void Game::damage_uid(uint32_t uid, bool knock, bool crit, float amount, float k
     enemy->flash_time = 0.12f;
     const float dealt = enemy->armor > 0 ? amount * (1 - enemy->armor) : amount;
     enemy->hp -= dealt;
+    play(crit ? Sfx::Crit : Sfx::Hit);
     // the record may move once knock-back or death run; keep what the rest needs
     const float x = enemy->x;
     const float y = enemy->y;
@@ -71,6 +72,7 @@ void Game::kill_uid(uint32_t uid) {
     const Vec2 at{enemy->x, enemy->y};
     const bool boss = enemy->boss;
     enemies.erase(enemies.begin() + (enemy - enemies.data()));
+    play(boss ? Sfx::BossDeath : Sfx::EnemyDeath);
 
     kills++;
     if (player) player->kill_count++;

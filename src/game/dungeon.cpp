@@ -153,6 +153,7 @@ void Game::check_clear() {
     room->cleared = true;
     room->open_door();
     show_banner("房间清空，右侧开门", 1.3f);
+    play(Sfx::DoorOpen);
     if (room->kind == RoomKind::Boss) return;
     Pickup reward{.pos = {420, 216}};
     if (rng.rand() >= 0.5f) {

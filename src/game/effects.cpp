@@ -65,6 +65,7 @@ void Game::impact(float x, float y, uint64_t weapon) {
 void Game::explode_at(float x, float y, float radius, float damage, uint32_t colour) {
     burst(x, y, 180, colour, 16);
     raise_shake(6);
+    play(Sfx::Explosion);
     // choose every victim before the first blow: a death shifts the list
     std::vector<uint32_t> struck;
     for (const Enemy& enemy : enemies)

@@ -52,6 +52,8 @@ void Game::raise_shake(float amount) {
     if (setting_on(data::setting::SHAKE)) shake = std::max(shake, amount);
 }
 
+void Game::play(Sfx effect) { sounds.push_back(effect); }
+
 int Game::target_fps() const {
     switch (settings[data::setting::FPS]) {
     case 0: return 30;
@@ -62,6 +64,7 @@ int Game::target_fps() const {
 
 void Game::update(const ControlFrame& controls, float dt) {
     clock += dt;
+    sounds.clear(); // the program has played the last frame's
     switch (scene) {
     case Scene::Title: update_title(controls, dt); break;
     case Scene::Lobby: update_lobby(controls, dt); break;
@@ -89,7 +92,9 @@ void Game::update_title(const ControlFrame& controls, float dt) {
 
     if (controls.up) title_row = (title_row + TITLE_ROWS - 1) % TITLE_ROWS;
     if (controls.down) title_row = (title_row + 1) % TITLE_ROWS;
+    if (controls.up || controls.down) play(Sfx::MenuMove);
     if (!controls.a) return;
+    play(Sfx::MenuConfirm);
     switch (title_row) {
     case 0: // 开始游戏
         start_run();
@@ -122,6 +127,7 @@ void Game::update_lobby(const ControlFrame& controls, float dt) {
     }
     if (controls.start) {
         open_menu();
+        play(Sfx::MenuConfirm);
         return;
     }
     update_player(controls, dt);
@@ -156,6 +162,7 @@ void Game::update_play(const ControlFrame& controls, float dt) {
     }
     if (controls.start) {
         open_menu();
+        play(Sfx::MenuConfirm);
         return;
     }
     // hit-stop freezes the fight but lets sparks and numbers play out
@@ -193,13 +200,20 @@ void Game::update_play(const ControlFrame& controls, float dt) {
 void Game::update_results(const ControlFrame& controls, float dt) {
     result_lock = std::max(result_lock - dt, 0.0f);
     if (result_lock > 0) return;
-    if (controls.a || controls.b || controls.start) start_run();
+    if (controls.a || controls.b || controls.start) {
+        play(Sfx::MenuConfirm);
+        start_run();
+    }
 }
 
 // The guns laid out five to a row.
 void Game::update_gallery(const ControlFrame& controls) {
     gallery_cursor = walk_grid(gallery_cursor, data::GUNS.size(), 5, controls);
-    if (controls.a || controls.b || controls.start) panel = Panel::None;
+    if (controls.left || controls.right || controls.up || controls.down) play(Sfx::MenuMove);
+    if (controls.a || controls.b || controls.start) {
+        panel = Panel::None;
+        play(Sfx::MenuBack);
+    }
 }
 
 void Game::enter_lobby() {
@@ -242,6 +256,7 @@ void Game::enter_dungeon() {
     stage = 0;
     enter_room(0);
     transition = Transition{.t = 0, .dur = 4.5f};
+    play(Sfx::Teleport);
     std::string name = "本命武器";
     if (player) {
         player->slot = player->weapons.size(); // the slot past the guns is the signature weapon

@@ -11,6 +11,7 @@
 #include "game/player.hpp"
 #include "game/rng.hpp"
 #include "game/room.hpp"
+#include "game/sound.hpp"
 #include "game/vec2.hpp"
 #include "meta/meta.hpp"
 
@@ -71,6 +72,7 @@ struct Game {
     float result_lock = 0;                 // s before the results screen takes input
     std::optional<Transition> transition;  // the running screen transition
     float clock = 0;                       // s since start-up, every scene
+    std::vector<Sfx> sounds;               // this frame's sound effects, emptied as the next frame starts; the program plays them
 
     // Run in progress
     std::optional<Player> player;          // the hero on the field
@@ -131,6 +133,7 @@ struct Game {
     bool setting_on(std::size_t which) const; // a switch of data::SETTINGS is on
     void raise_shake(float amount);           // shake = max(shake, amount), only with the shake setting on
     int target_fps() const;                   // frames a second the "fps" setting asks for
+    void play(Sfx effect);                    // a sound effect for this frame
 
     // dungeon.cpp: the floor plan, rooms and doors
     void build_order();

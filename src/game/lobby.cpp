@@ -35,6 +35,7 @@ void Game::search_station(const ControlFrame& controls) {
 }
 
 void Game::interact(const data::Station& station) {
+    play(Sfx::MenuConfirm);
     if (station.id == "rack") {
         panel = Panel::Rack;
         rack_cursor = 0;
@@ -59,12 +60,20 @@ void Game::update_rack(const ControlFrame& controls) {
     const uint64_t slots = player ? std::max<uint64_t>(player->weapons.size(), 1) : 1;
     if (controls.l1) rack_slot = (rack_slot + slots - 1) % slots;
     if (controls.r1) rack_slot = (rack_slot + 1) % slots;
-    if (controls.a) equip_weapon(rack_cursor);
-    if (controls.b || controls.start) panel = Panel::None;
+    if (controls.left || controls.right || controls.up || controls.down || controls.l1 || controls.r1) play(Sfx::MenuMove);
+    if (controls.a) {
+        play(Sfx::MenuConfirm);
+        equip_weapon(rack_cursor);
+    }
+    if (controls.b || controls.start) {
+        panel = Panel::None;
+        play(Sfx::MenuBack);
+    }
 }
 
 void Game::update_closet(const ControlFrame& controls) {
     closet_cursor = walk_grid(closet_cursor, data::HEROES.size(), CLOSET_PER_ROW, controls);
+    if (controls.left || controls.right || controls.up || controls.down || controls.x) play(Sfx::MenuMove);
     if (controls.x) {
         skin_index = (skin_index + 1) % data::SKINS.size();
         meta.skin = skin_index;
@@ -75,8 +84,14 @@ void Game::update_closet(const ControlFrame& controls) {
         hero_def = data::HEROES[hero_index];
         if (save_enabled) Meta::save(meta);
     }
-    if (controls.a) pick_hero(closet_cursor);
-    if (controls.b || controls.start) panel = Panel::None;
+    if (controls.a) {
+        play(Sfx::MenuConfirm);
+        pick_hero(closet_cursor);
+    }
+    if (controls.b || controls.start) {
+        panel = Panel::None;
+        play(Sfx::MenuBack);
+    }
 }
 
 // Choose an owned hero, or unlock one with persistent coins.
@@ -92,6 +107,7 @@ bool Game::pick_hero(uint64_t hero) {
     } else {
         meta.coins -= static_cast<int32_t>(row.price);
         meta.owned.push_back(hero);
+        play(Sfx::Purchase);
         show_banner("已解锁 " + name, 1.6f);
     }
     set_hero(hero);
@@ -139,6 +155,7 @@ bool Game::supply_buy() {
     if (shield_short) p.shield += 1;
     else p.hp = std::min(p.hp + 1, p.max_hp);
     show_banner("补给 +1", 1.2f);
+    play(Sfx::Purchase);
     if (save_enabled) Meta::save(meta);
     return true;
 }

@@ -19,6 +19,7 @@ void Game::update_panel(const ControlFrame& controls) {
     if (panel == Panel::Offer) {
         if (controls.left) offer_row = (offer_row + OFFER_ROWS - 1) % OFFER_ROWS;
         if (controls.right) offer_row = (offer_row + 1) % OFFER_ROWS;
+        if (controls.left || controls.right) play(Sfx::MenuMove);
         // there is no declining: B takes the selected upgrade as A does
         if (!controls.a && !controls.b) return;
         if (offer_row < offer.size()) apply_upgrade(offer[offer_row]);
@@ -26,22 +27,27 @@ void Game::update_panel(const ControlFrame& controls) {
         panel = Panel::None;
         enter_room(stage + 1);
         transition = Transition{.t = 0, .dur = 4.2f};
+        play(Sfx::Teleport);
         return;
     }
 
     // the menu, and any other panel routed here
     if (controls.l1 || controls.x) menu_tab = (menu_tab + MENU_TABS - 1) % MENU_TABS;
     if (controls.r1 || controls.y) menu_tab = (menu_tab + 1) % MENU_TABS;
+    if (controls.l1 || controls.x || controls.r1 || controls.y) play(Sfx::MenuMove);
     if (menu_tab == SETTINGS_TAB) {
         const uint64_t rows = RETURN_ROW + (scene == Scene::Play ? 1 : 0);
         if (controls.up) menu_row = (menu_row + rows - 1) % rows;
         if (controls.down) menu_row = (menu_row + 1) % rows;
+        if (controls.up || controls.down) play(Sfx::MenuMove);
         if (menu_row < RETURN_ROW) {
             const uint64_t n = data::SETTINGS[menu_row].options.size();
             uint64_t& value = settings[menu_row];
             if (controls.left) value = (value + n - 1) % n;
             if (controls.right || controls.a) value = (value + 1) % n;
+            if (controls.left || controls.right || controls.a) play(Sfx::MenuMove);
         } else if (controls.a && scene == Scene::Play) {
+            play(Sfx::MenuConfirm);
             if (confirm_timer > 0) {
                 // the run stays saved; only a fresh start clears it
                 confirm_timer = 0;
@@ -56,6 +62,10 @@ void Game::update_panel(const ControlFrame& controls) {
     } else {
         if (controls.left) menu_tab = (menu_tab + MENU_TABS - 1) % MENU_TABS;
         if (controls.right) menu_tab = (menu_tab + 1) % MENU_TABS;
+        if (controls.left || controls.right) play(Sfx::MenuMove);
     }
-    if (controls.b || controls.start) panel = Panel::None;
+    if (controls.b || controls.start) {
+        panel = Panel::None;
+        play(Sfx::MenuBack);
+    }
 }

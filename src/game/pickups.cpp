@@ -25,14 +25,17 @@ void Game::update_pickups(float dt) {
                     player->hp = std::min(player->hp + 1, player->max_hp);
                     collected = true;
                 }
+                if (collected) play(Sfx::PickupHeart);
                 break;
             case PickupKind::Coin:
                 run_coins += static_cast<int32_t>(std::max(pickup.amount, 1u));
                 collected = true;
+                play(Sfx::PickupCoin);
                 break;
             default:
                 add_weapon(pickup.weapon, false);
                 collected = true;
+                play(Sfx::PickupWeapon);
                 break;
             }
         }

@@ -283,13 +283,16 @@ void Game::hurt_player(float amount) {
             // the guard's shield turns light blows into a graze and keeps its point
             p.hp -= 0.8f * amount;
             p.invuln = 0.5f;
+            play(Sfx::Hurt);
         } else {
             p.shield -= 1; // one point absorbs the whole hit, however hard
             p.invuln = 0.8f;
+            play(Sfx::ShieldLost);
         }
     } else {
         p.hp -= amount;
         p.invuln = 1.0f;
+        play(Sfx::Hurt);
         if (setting_on(data::setting::SHAKE)) shake = 6;
     }
     if (p.hp <= 0) {

@@ -75,6 +75,7 @@ bool Game::buy_item(std::size_t index) {
     stand.sold = true;
     items_bought++;
     show_banner("购买 " + std::string(stand.item.name), 1.2f);
+    play(Sfx::Purchase);
     if (scene == Scene::Play && player) {
         save_run();
         autosave_notice = 1.4f;
@@ -85,6 +86,7 @@ bool Game::buy_item(std::size_t index) {
 void Game::apply_upgrade(const Upgrade& upgrade) {
     if (!player) return;
     Player& p = *player;
+    play(Sfx::Upgrade);
     switch (upgrade.id) {
     case 0: // 钢铁之心
         p.max_hp += 1;

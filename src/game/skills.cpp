@@ -17,6 +17,7 @@ void Game::use_skill() {
     Player& p = *player;
     p.skill_cd = p.hero.skill_cd;
     show_banner(std::string(p.hero.skill_name), 1.1f);
+    play(Sfx::Skill);
 
     switch (p.hero.number) {
     case 0: // knight: a longer dash that may strike everything again

@@ -18,6 +18,7 @@ bool Game::use_ultimate() {
     p.invuln = std::max(p.invuln, 1.4f);
     p.ult_charge = 0;
     p.ult_cd = 60;
+    play(Sfx::Ultimate);
 
     // every strike looks its enemy up again: an earlier one may have killed it
     std::vector<uint32_t> living;

@@ -14,6 +14,20 @@ constexpr std::size_t MAX_GUNS = 4; // carried guns; the signature weapon comes 
 // Guns only: signature weapons are never picked up or racked.
 bool is_gun(uint64_t id) { return id < data::GUNS.size(); }
 
+// The report of a weapon's family: what leaves the muzzle, then how the gun is held.
+Sfx shot_sound(const data::WeaponDef& row, bool charged) {
+    if (charged || row.kind == data::WeaponKind::Charge) return Sfx::ChargeRelease;
+    if (row.kind == data::WeaponKind::Explosive || row.kind == data::WeaponKind::Homing) return Sfx::ShotLaunch;
+    if (row.kind == data::WeaponKind::Flame) return Sfx::ShotFlame;
+    switch (row.style) {
+    case 1: return Sfx::ShotShotgun;
+    case 2: return Sfx::ShotLaser;
+    case 4: return Sfx::ShotBow;
+    case 6: return Sfx::ShotLaser; // a staff's bolt hums like a beam
+    default: return Sfx::ShotPistol;
+    }
+}
+
 } // namespace
 
 bool Game::add_weapon(uint64_t gun, bool silent) {
@@ -98,6 +112,7 @@ void Game::player_shoot(bool charged, float damage_override) {
         p.muzzle = 0;
         p.kick = std::min(p.kick + row.kick * 2.4f, 1.0f);
         shots++;
+        play(Sfx::MeleeSwing);
         if (row.kick > 0.07f) raise_shake(row.kick * 40);
         return;
     }
@@ -141,6 +156,7 @@ void Game::player_shoot(bool charged, float damage_override) {
     p.muzzle = row.kick * 0.5f + 0.06f;
     p.kick = std::min(p.kick + row.kick * 3.2f, 1.0f);
     shots++;
+    play(shot_sound(row, charged));
     if (row.kick > 0.05f) raise_shake(row.kick * 46);
 }
 

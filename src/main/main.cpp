@@ -1,5 +1,6 @@
 // Cindervault: start-up, the frame loop and the capture hook. The only file
 // that owns the window.
+#include "audio/speaker.hpp"
 #include "game/game.hpp"
 #include "input/controls.hpp"
 #include "meta/fields.hpp"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     SetExitKey(0); // Escape is an ordinary key of the mapping
     int target_fps = 60;
     SetTargetFPS(target_fps);
+    audio::open_speaker(); // without a sound device the game plays on silently
 
     Game game = Game::with_meta(BASE_SEED, Meta::load(), true);
     if (scene_name) {
@@ -82,6 +84,10 @@ int main(int argc, char** argv) {
         ControlFrame frame = controls.step(now, dt);
         if (autopilot) frame = game.autopilot();
         game.update(frame, dt);
+
+        // this frame's sounds, at the volume the menu holds now
+        audio::set_volume(game.settings[data::setting::VOLUME]);
+        audio::play(game.sounds);
 
         // the logical screen scaled uniformly and centred, bars on the spare sides
         const render::ScreenMap map =
@@ -114,6 +120,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    audio::close_speaker();
     CloseWindow();
     return 0;
 }

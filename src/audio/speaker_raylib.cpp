@@ -1,0 +1,86 @@
+// The speaker through raylib's audio: one Sound per effect and an alias for
+// each further voice, so repeats overlap instead of restarting one another.
+#include "audio/speaker.hpp"
+
+#include "audio/effects.hpp"
+#include "audio/synth.hpp"
+
+#include <raylib.h>
+
+#include <array>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace audio {
+
+namespace {
+
+// An effect's voices: the first owns the samples, the rest are aliases of it.
+std::array<std::vector<Sound>, SFX_COUNT> voices;
+
+// On a machine with no sound card ALSA writes some thirty lines of complaints
+// to stderr while the device is looked for. raylib's one-line warning goes to
+// stdout and says all that matters, so stderr is shut for the look alone.
+void open_device_quietly() {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool muted = kept >= 0 && sink >= 0 && dup2(sink, STDERR_FILENO) >= 0;
+    InitAudioDevice();
+    std::fflush(stderr);
+    if (muted) dup2(kept, STDERR_FILENO);
+    if (sink >= 0) close(sink);
+    if (kept >= 0) close(kept);
+}
+
+} // namespace
+
+void open_speaker() {
+    open_device_quietly();
+    if (!IsAudioDeviceReady()) return; // raylib has said why in its log
+    for (const Effect& row : EFFECTS) {
+        std::vector<int16_t> samples = synthesize(row.patch);
+        const Wave wave{.frameCount = static_cast<unsigned int>(samples.size()),
+                        .sampleRate = SAMPLE_RATE,
+                        .sampleSize = 16,
+                        .channels = 1,
+                        .data = samples.data()};
+        std::vector<Sound>& own = voices[static_cast<std::size_t>(row.sfx)];
+        own.push_back(LoadSoundFromWave(wave)); // copies the samples into the mixer's format
+        for (uint8_t i = 1; i < row.patch.voices; i++) own.push_back(LoadSoundAlias(own.front()));
+    }
+}
+
+void set_volume(uint64_t setting) {
+    if (IsAudioDeviceReady()) SetMasterVolume(master_volume(setting));
+}
+
+void play(const std::vector<Sfx>& sounds) {
+    std::array<bool, SFX_COUNT> started{};
+    for (const Sfx sfx : sounds) {
+        const auto index = static_cast<std::size_t>(sfx);
+        // ten pellets landing in one frame are one knock, not ten stacked into a clip
+        if (started[index]) continue;
+        started[index] = true;
+        // with every voice busy the new one is dropped: cutting one short would click
+        for (const Sound& voice : voices[index]) {
+            if (!IsSoundPlaying(voice)) {
+                PlaySound(voice);
+                break;
+            }
+        }
+    }
+}
+
+void close_speaker() {
+    for (std::vector<Sound>& own : voices) {
+        for (std::size_t i = own.size(); i-- > 1;) UnloadSoundAlias(own[i]);
+        if (!own.empty()) UnloadSound(own.front());
+        own.clear();
+    }
+    if (IsAudioDeviceReady()) CloseAudioDevice();
+}
+
+} // namespace audio
