@@ -2,6 +2,9 @@
 // crowded sixth-dungeon fight: Game::update, render::draw through the
 // recording seam (the primitive calls it issues), and both together. The
 // frame's budget here is 1 ms: a Cortex-A53 handheld is several times slower.
+// Also the program's own work from start-up to its first frame.
+#include "audio/effects.hpp"
+#include "audio/synth.hpp"
 #include "game/game.hpp"
 #include "render/draw.hpp"
 
@@ -72,6 +75,22 @@ void run(benchmark::State& state, std::string_view name, Measured part) {
     state.counters["calls_per_frame"] = calls / double(state.iterations());
     state.counters["gl_draws_per_frame"] = gl_draws / double(state.iterations());
 }
+
+// What the program does between opening its window and showing the title,
+// the window and the sound device aside: the progression record, the Game,
+// every sound effect synthesized (done only when a sound device opens), and
+// the first frame.
+void BM_StartUp(benchmark::State& state) {
+    const std::string file = Meta{}.text();
+    for (auto _ : state) {
+        Game game = Game::with_meta(0x5A17C0DE, Meta::parse(file), false);
+        for (const audio::Effect& effect : audio::EFFECTS) benchmark::DoNotOptimize(audio::synthesize(effect.patch));
+        game.update(ControlFrame{}, FRAME);
+        render::draw(game);
+        gfx::clear_calls();
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     const std::pair<Measured, const char*> parts[] = {
