@@ -2,8 +2,10 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# seconds each fuzz target runs in `make fuzz`
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench sounds clean
+.PHONY: all deps configure build run test bench soak sounds test-sanitize fuzz test-aarch64 drm package clean
 
 all: build
 
@@ -41,5 +43,47 @@ sounds: configure
 	@cmake --build $(BUILD) -j$(JOBS) --target cv_sounds
 	./$(BUILD)/tools/sounds/cv_sounds $(BUILD)/sounds
 
+# Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer; the
+# first report fails the test.
+SANITIZE_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+               UBSAN_OPTIONS=print_stacktrace=1
+test-sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_FUZZ=OFF -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-sanitize -j$(JOBS)
+	@$(SANITIZE_ENV) ctest --test-dir $(BUILD)-sanitize --output-on-failure -j$(JOBS)
+
+# The long fuzz run: every target for FUZZ_SECONDS, all at once (tools/fuzz.sh).
+fuzz: deps
+	@bash tools/fuzz.sh $(FUZZ_SECONDS) $(BUILD)-fuzz
+
+# The libraries and their tests cross-built for aarch64 and run under
+# qemu-user, optimised as the handheld's program is (make package).
+test-aarch64:
+	@bash tools/deps.sh aarch64
+	@cmake -S . -B $(BUILD)-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-aarch64 -j$(JOBS)
+	@ctest --test-dir $(BUILD)-aarch64 --output-on-failure -j$(JOBS)
+
+# The program for KMS/DRM, built for this machine: it must compile, link and
+# load (no display device is needed for --version).
+drm:
+	@bash tools/deps.sh drm
+	@cmake -S . -B $(BUILD)-drm -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-drm -j$(JOBS) --target cindervault
+	./$(BUILD)-drm/cindervault --version
+
+# The handheld port in dist/: the aarch64 DRM program with its raylib, the
+# launch script, port.json and a screenshot from the desktop build's capture mode.
+# The C++ run-time goes inside the program: firmwares carry older ones than
+# Debian 12's compiler needs.
+package: build
+	@bash tools/deps.sh aarch64-drm
+	@cmake -S . -B $(BUILD)-handheld -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release \
+	    -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \
+	    -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc" $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-handheld -j$(JOBS) --target cindervault
+	@bash tools/package.sh $(BUILD)-handheld/cindervault $(BUILD)/cindervault dist
+	@python3 tests/package/package_test.py dist/cindervault.zip
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-aarch64 $(BUILD)-drm $(BUILD)-handheld dist

@@ -1,4 +1,4 @@
-# A short, bounded run of the libFuzzer targets as part of the tests, when
+# A short, bounded run of each libFuzzer target as part of the tests, when
 # clang with libFuzzer is at hand (tools/deps.sh installs both); skipped
 # otherwise. Included from tests/CMakeLists.txt.
 find_program(CV_CLANGXX NAMES clang++ clang++-14)
@@ -29,11 +29,21 @@ ExternalProject_Add(cv_fuzz
   BUILD_ALWAYS ON
   INSTALL_COMMAND "")
 
-# New inputs go to a corpus in the build tree; the seeds in the source tree stay as they are.
-file(MAKE_DIRECTORY ${fuzz_build}/corpus)
-add_test(NAME input_config_fuzz
-  COMMAND ${fuzz_build}/input_config_fuzz
-          -runs=40000 -max_total_time=60 -max_len=8192 -timeout=10
-          -dict=${PROJECT_SOURCE_DIR}/fuzz/input_config.dict
-          ${fuzz_build}/corpus ${PROJECT_SOURCE_DIR}/fuzz/corpus/input_config ${PROJECT_SOURCE_DIR}/device-input/spec)
-set_tests_properties(input_config_fuzz PROPERTIES TIMEOUT 180)
+# cv_fuzz_test(TARGET DICT SEEDS...): a short run of TARGET from its seeds.
+# New inputs go to a corpus in the build tree; the seeds in the source tree
+# stay as they are. A run stops after 40000 inputs, or after a minute on a
+# slow machine.
+function(cv_fuzz_test target dict)
+  file(MAKE_DIRECTORY ${fuzz_build}/corpus/${target})
+  add_test(NAME ${target}
+    COMMAND ${fuzz_build}/${target}
+            -runs=40000 -max_total_time=60 -max_len=8192 -timeout=10
+            -dict=${PROJECT_SOURCE_DIR}/fuzz/${dict}
+            ${fuzz_build}/corpus/${target} ${ARGN})
+  set_tests_properties(${target} PROPERTIES TIMEOUT 180)
+endfunction()
+
+set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus)
+cv_fuzz_test(input_config_fuzz input_config.dict ${seeds}/input_config ${PROJECT_SOURCE_DIR}/device-input/spec)
+cv_fuzz_test(meta_fuzz meta.dict ${seeds}/meta)
+cv_fuzz_test(run_line_fuzz meta.dict ${seeds}/run_line)

@@ -99,7 +99,8 @@ void draw_skill_hud(const Game& game, float top) {
     const Player& player = *game.player;
     const data::HeroDef& hero = player.hero;
     const float y = top + 2;
-    text("大招", 8, LABEL, 20, y + 1);
+    // the two glyphs end before the bar and hang inside the bottom bar's edge
+    text("大招", 8, LABEL, 10, y + 3);
 
     const bool cooling_down = player.ult_cd > 0;
     const float charge = std::clamp(player.ult_charge / 100, 0.0f, 1.0f);

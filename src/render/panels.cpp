@@ -37,14 +37,19 @@ void card(float x, float y, float w, float h, bool selected) {
     rect_lines(x, y, w, h, selected ? ACCENT : CARD_EDGE);
 }
 
-// The frame the rack, the closet and the gallery share.
-void panel_frame(std::string_view title, std::string_view hint) {
+// A size-9 line's glyph cells run from 3 above it to 13 below, so a footer at
+// 446 ends two pixels above the panel's bottom edge at 461.
+constexpr float FOOTER_Y = 446;
+
+// The frame the rack, the closet and the gallery share. The closet's cards
+// start right under the title, where the rule would run behind them.
+void panel_frame(std::string_view title, std::string_view hint, bool rule = true) {
     rect(0, 0, 640, 480, SHROUD);
     rect(16, 18, 608, 444, PANEL_FILL);
     rect_lines(16, 18, 608, 444, PANEL_EDGE);
     text(title, 16, HEADING, 30, 24);
-    line(30, 46, 610, 46, RULE);
-    text(hint, 9, LABEL, 30, 450);
+    if (rule) line(30, 46, 610, 46, RULE);
+    text(hint, 9, LABEL, 30, FOOTER_Y);
 }
 
 // Where the parts of a 110-pixel weapon card sit; the rack's cards are shorter.
@@ -55,8 +60,13 @@ struct CardLayout {
     float bar_y;   // e: the value bar
     float bar_h;   // h: its height
 };
+// The gallery's name sits below the card number and its bar below the kind label.
 constexpr CardLayout RACK_CARD{4, 22, 54, 102, 4};
-constexpr CardLayout GALLERY_CARD{12, 30, 62, 108, 5};
+constexpr CardLayout GALLERY_CARD{14, 30, 62, 110, 5};
+
+// The kind label's glyphs hang 4 pixels above its line and the numbers'
+// lines are 10 tall, so it starts 14 below the last of them.
+constexpr float KIND_BELOW_STATS = 34;
 
 // Name, icon, numbers, kind and a value bar filled to `value` (0..1).
 void weapon_card(uint64_t gun, float x, float y, const CardLayout& at, float value) {
@@ -66,7 +76,7 @@ void weapon_card(uint64_t gun, float x, float y, const CardLayout& at, float val
     text(fill("DMG {}", {whole(row.damage)}), 8, LABEL, x + 6, y + at.stats_y);
     text(fill("RATE {}", {fixed(row.interval, 2)}), 8, LABEL, x + 6, y + at.stats_y + 10);
     text(fill("MAG {}", {row.magazine}), 8, LABEL, x + 6, y + at.stats_y + 20);
-    text(label(row.kind), 8, HIGHLIGHT, x + 6, y + at.stats_y + 30);
+    text(label(row.kind), 8, HIGHLIGHT, x + 6, y + at.stats_y + KIND_BELOW_STATS);
     rect(x + 6, y + at.bar_y, 98, at.bar_h, gfx::rgb(0x201A31));
     rect(x + 7, y + at.bar_y + 1, 96 * value, at.bar_h - 2, gfx::rgb(row.colour));
     rect_lines(x + 6, y + at.bar_y, 98, at.bar_h, gfx::rgb(0xFFFFFF, 60));
@@ -138,7 +148,8 @@ void settings_page(const Game& game) {
             rect_lines(34, y - 4, 574, 22, PANEL_EDGE);
             text(setting.label, 11, HIGHLIGHT, 44, y);
             text_right(value, 11, HEADING, 584, y);
-            text("<", 11, gfx::rgb(0x5EE6FF, 200), 556, y);
+            // as far before the value as before a single glyph, whatever its width
+            text_right("<", 11, gfx::rgb(0x5EE6FF, 200), 584 - measure(value, 11) - 9, y);
             text_right(">", 11, gfx::rgb(0x5EE6FF, 200), 600, y);
         } else {
             text(setting.label, 11, NAME, 44, y);
@@ -157,9 +168,10 @@ void settings_page(const Game& game) {
             text("返回大厅（放弃本局）", 11, gfx::rgb(0xE8A0A8), 44, 282);
         }
     }
-    line(30, 296, 610, 296, FAINT_RULE);
+    // a pixel below the return row's bar (278 to 299)
+    line(30, 301, 610, 301, FAINT_RULE);
     const std::size_t described = std::min<std::size_t>(game.menu_row, data::SETTINGS.size() - 1);
-    text(data::SETTINGS[described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 304);
+    text(data::SETTINGS[described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306);
     text("左右 切换   A 返回", 9, LABEL, 40, 324);
     line(30, 346, 610, 346, FAINT_RULE);
     text("操作", 9, HEADING, 40, 354);
@@ -182,36 +194,41 @@ void progress_page(const Game& game) {
 
 // ---- the closet
 
+// A hero card holds the name, a line of numbers and two more lines of 16-pixel
+// glyphs, each clear of the next: 60 pixels.
+constexpr float HERO_CARD_H = 60;
+
 void hero_card(const Game& game, uint32_t hero) {
     const data::HeroDef& row = data::HEROES[hero];
     const float x = float(24 + 146 * (hero % 4));
-    const float y = float(40 + 58 * (hero / 4));
+    const float y = float(41 + 62 * (hero / 4)); // one pixel below the title's glyphs
     const bool owned = owns(game.meta, hero);
     if (game.closet_cursor == hero) {
-        card(x, y, 140, 52, true);
+        card(x, y, 140, HERO_CARD_H, true);
     } else {
-        rect(x, y, 140, 52, CARD_FILL);
-        rect_lines(x, y, 140, 52, owned ? gfx::rgb(0xFFE9A8, 120) : CARD_EDGE);
+        rect(x, y, 140, HERO_CARD_H, CARD_FILL);
+        rect_lines(x, y, 140, HERO_CARD_H, owned ? gfx::rgb(0xFFE9A8, 120) : CARD_EDGE);
     }
-    art::blit(*art::hero_sprite(hero, false, 0, 0), 1, 0, false, x + 22, y + 50, 2);
+    art::blit(*art::hero_sprite(hero, false, 0, 0), 1, 0, false, x + 22, y + HERO_CARD_H - 2, 2);
     text(row.name, 11, NAME, x + 44, y + 3);
     text(fill("HP{} SH{} SPD{}", {row.hp, row.shield, whole(row.speed)}), 7, LABEL, x + 44, y + 17);
     // fitted at the size it would be read at, drawn a size smaller
-    text(fit(row.skill_name, 9, 86), 8, HIGHLIGHT, x + 44, y + 26);
+    text(fit(row.skill_name, 9, 86), 8, HIGHLIGHT, x + 44, y + 30);
     if (game.hero_index == hero)
-        text_right("使用中", 8, HIGHLIGHT, x + 132, y + 39);
+        text_right("使用中", 8, HIGHLIGHT, x + 132, y + 47);
     else if (owned)
-        text_right("已解锁", 8, LABEL, x + 132, y + 39);
+        text_right("已解锁", 8, LABEL, x + 132, y + 47);
     else
-        text_right(fill("{} 金", {row.price}), 8, HEADING, x + 132, y + 39);
+        text_right(fill("{} 金", {row.price}), 8, HEADING, x + 132, y + 47);
 }
 
+// The row of looks, below the taller hero cards.
 void skin_buttons(uint64_t selected) {
-    text("外观", 9, LABEL, 24, 216);
+    text("外观", 9, LABEL, 24, 232);
     for (std::size_t k = 0; k < data::SKINS.size(); k++) {
-        card(float(70 + 118 * k), 212, 110, 22, selected == k);
-        poly(float(82 + 118 * k), 223, 6, 7, 0, gfx::rgb(data::SKINS[k].body));
-        text(data::SKINS[k].name, 8, NAME, float(94 + 118 * k), 217);
+        card(float(70 + 118 * k), 228, 110, 22, selected == k);
+        poly(float(82 + 118 * k), 239, 6, 7, 0, gfx::rgb(data::SKINS[k].body));
+        text(data::SKINS[k].name, 8, NAME, float(94 + 118 * k), 233);
     }
 }
 
@@ -258,7 +275,7 @@ void draw_menu(const Game& game) {
     case 2: settings_page(game); break;
     default: progress_page(game); break;
     }
-    text("START / B  关闭", 9, LABEL, 30, 450);
+    text("START / B  关闭", 9, LABEL, 30, FOOTER_Y);
 }
 
 void draw_rack(const Game& game) {
@@ -270,10 +287,11 @@ void draw_rack(const Game& game) {
     for (std::size_t i = 0; i < std::min<std::size_t>(carried.size(), 2); i++) {
         const float x = float(30 + 122 * i);
         const bool on = game.rack_slot == i;
-        rect(x, 52, 116, 18, on ? ROW_FILL : SLOT_FILL);
-        rect_lines(x, 52, 116, 18, on ? ACCENT : PLAIN_EDGE);
+        // 20 tall, so the 16-pixel glyphs clear both edges
+        rect(x, 52, 116, 20, on ? ROW_FILL : SLOT_FILL);
+        rect_lines(x, 52, 116, 20, on ? ACCENT : PLAIN_EDGE);
         text(fit(fill("{}  {}", {i + 1, data::weapon(carried[i]).name}), 9, 104), 9, on ? HIGHLIGHT : TAB_TEXT, x + 6,
-             55);
+             57);
     }
 
     for (uint64_t gun = 0; gun < data::GUNS.size(); gun++) {
@@ -290,16 +308,17 @@ void draw_rack(const Game& game) {
             text(std::to_string(slot - carried.begin() + 1), 11, gfx::rgb(0x0B0812), x + 94, y + 4);
             rect_lines(x + 1, y + 1, 108, 110, gfx::rgb(0xFFE9A8, 150));
         }
-        if (on) text("A", 10, ACCENT, x + 6, y + 96);
+        // at the end of the kind label's line: below it the bar leaves no room
+        if (on) text_right("A", 10, ACCENT, x + 104, y + RACK_CARD.stats_y + KIND_BELOW_STATS);
     }
 }
 
 void draw_closet(const Game& game) {
-    panel_frame("衣橱", "方向键选角色   A 选择/解锁   X 外观   B 关闭");
+    panel_frame("衣橱", "方向键选角色   A 选择/解锁   X 外观   B 关闭", /*rule=*/false);
     for (uint32_t hero = 0; hero < data::HEROES.size(); hero++) hero_card(game, hero);
     skin_buttons(game.skin_index);
     text(fill("金币 {}   已解锁 {}/{}", {game.meta.coins, game.meta.owned.size(), data::HEROES.size()}), 10, HEADING,
-         24, 248);
+         24, 254);
     hero_detail(game);
 }
 

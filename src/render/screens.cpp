@@ -92,21 +92,22 @@ void title_menu(const Game& game) {
 }
 
 // The progression file at a glance: coins, the chosen hero and look, heroes owned, the saved run.
+// Each line is a row of 16-pixel glyphs: their cells start 18 apart, two pixels between them.
 void save_box(const Meta& meta) {
     rect(488, 350, 140, 102, gfx::rgb(0x0D2432, 235));
     rect_lines(488, 350, 140, 102, gfx::rgb(0x5A4B7A, 200));
     text("存档", 12, LABEL, 496, 354);
     text_right(fill("{} 金", {meta.coins}), 12, HEADING, 620, 354);
-    text(data::HEROES[shown_hero(meta.hero)].name, 11, NAME_SOFT, 496, 370);
-    text(data::SKINS[shown_skin(meta.skin)].name, 8, LABEL, 496, 388);
-    text(fill("角色 {}/{}", {meta.owned.size(), data::HEROES.size()}), 8, LABEL, 496, 406);
+    text(data::HEROES[shown_hero(meta.hero)].name, 11, NAME_SOFT, 496, 372);
+    text(data::SKINS[shown_skin(meta.skin)].name, 8, LABEL, 496, 392);
+    text(fill("角色 {}/{}", {meta.owned.size(), data::HEROES.size()}), 8, LABEL, 496, 410);
     const std::string run = meta.run ? fill("冒险 {}/30", {meta.run->stage + 1}) : std::string("无进行中冒险");
-    text(run, 8, gfx::rgb(0xFFE9A8, 230), 496, 424);
+    text(run, 8, gfx::rgb(0xFFE9A8, 230), 496, 428);
 }
 
 void key_hints() {
     key_cap("UP/DOWN", 9, 18, 458, 15, LABEL);
-    text("选择", 9, LABEL, 78, 458);
+    text("选择", 9, LABEL, 86, 458); // as far from its cap as "确定" from the A
     key_cap("A", 9, 126, 458, 15, HEADING);
     text("确定", 9, LABEL, 150, 458);
     text_right("BUILD " CV_VERSION, 9, gfx::rgb(0x6E5DA8), 632, 462);

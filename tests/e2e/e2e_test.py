@@ -284,7 +284,9 @@ class Keyboard(unittest.TestCase):
             game = subprocess.Popen([BINARY], env=game_env(self.scratch, x.display), cwd=self.scratch,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
-                self.xdotool(x.display, "search", "--sync", "--name", "Cindervault", "windowfocus", "--sync")
+                # only once mapped: a window still being set up cannot take the focus
+                self.xdotool(x.display, "search", "--sync", "--onlyvisible", "--name", "Cindervault",
+                             "windowfocus", "--sync")
                 time.sleep(0.5)
                 self.tap(x.display, "Down")   # row 1
                 self.tap(x.display, "Up")     # row 0

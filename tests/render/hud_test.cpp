@@ -5,8 +5,8 @@
 #include "art/blit.hpp"
 #include "art/weapons.hpp"
 #include "game/game.hpp"
+#include "render/recorded.hpp"
 #include "render/text.hpp"
-#include "recorded_calls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -171,12 +171,23 @@ TEST_F(Hud, UltimateLabelAndChargeBar) {
         hero().ult_charge = c.charge;
         hero().ult_cd = c.cooldown;
         const std::vector<Call> calls = charge_line(456);
-        EXPECT_TRUE(shows_text(calls, "大招", 8, render::LABEL, 20, 459)) << c.label;
+        EXPECT_TRUE(shows_text(calls, "大招", 8, render::LABEL, 10, 461)) << c.label;
         EXPECT_TRUE(find(calls, std::vector<Call>{rect(46, 458, 176, 18, gfx::rgb(0x201A31)),
                                                   rect(47, 459, c.fill, 16, c.fill_colour),
                                                   frame(46, 458, 176, 18, gfx::rgb(0xFFFFFF, 60))}))
             << c.label;
         EXPECT_TRUE(shows_text(calls, c.label, 9, c.colour, 232, 463)) << c.label;
+    }
+}
+
+// "大招" ends before the charge bar and starts below the bottom bar's top
+// edge, in the lobby (434) and in play (456).
+TEST_F(Hud, UltimateLabelClearsTheBarAndTheEdge) {
+    for (const float top : {434.0f, 456.0f}) {
+        EXPECT_TRUE(shows_text(charge_line(top), "大招", 8, render::LABEL, 10, top + 5)) << top;
+        const Box label = text_box("大招", 8, 10, top + 5);
+        EXPECT_LE(label.right, 46) << top;
+        EXPECT_GT(label.top, top) << top;
     }
 }
 

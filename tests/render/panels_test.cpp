@@ -72,7 +72,7 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
         }
         EXPECT_EQ(has_rect(screen, 34, 278, 574, 22, gfx::rgb(0x32121C)), on_return);
         EXPECT_EQ(shows_right(screen, "A", 11, warn, 584, 282), on_return);
-        EXPECT_TRUE(shows(screen, data::SETTINGS[c.described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 304));
+        EXPECT_TRUE(shows(screen, data::SETTINGS[c.described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
     }
 }
 
@@ -90,6 +90,67 @@ TEST(MenuSettings, SelectedRowShowsItsValueBetweenArrows) {
     EXPECT_TRUE(shows_right(screen, "30 帧", 11, LABEL, 584, 74));
 }
 
+// "<" stands before the selected value whatever its width: "60 帧" and "精细"
+// are two glyphs wide where "中" is one.
+TEST(MenuSettings, ArrowClearsValuesOfEveryWidth) {
+    for (std::size_t r = 0; r < data::SETTINGS.size(); r++)
+        for (uint64_t v = 0; v < data::SETTINGS[r].options.size(); v++) {
+            Game game = fresh();
+            game.menu_tab = 2;
+            game.menu_row = r;
+            game.settings[r] = v;
+            const auto screen = menu(game);
+            const std::string value(data::SETTINGS[r].options[v]);
+            const float y = float(74 + 26 * r);
+            SCOPED_TRACE(value);
+            EXPECT_TRUE(shows_right(screen, value, 11, GOLD, 584, y));
+            const auto arrow = std::ranges::find_if(screen, [](const Call& c) { return c.text == "<"; });
+            ASSERT_NE(arrow, screen.end());
+            EXPECT_EQ(arrow->y, int(y));
+            const Box before = text_box("<", 11, float(arrow->x), y);
+            EXPECT_LT(before.right, text_box(value, 11, 584 - render::measure(value, 11), y).left);
+            EXPECT_TRUE(inside(before, Box{35, y - 3, 607, y + 17})); // within the row's bar
+        }
+}
+
+// The rule under the list runs below the return row's bar and above the
+// description, and the row's text keeps inside its bar.
+TEST(MenuSettings, RuleClearsTheReturnRow) {
+    Game game = fresh();
+    game.scene = Scene::Play;
+    game.menu_tab = 2;
+    game.menu_row = 8;
+    const auto screen = menu(game);
+    const auto rule = std::ranges::find_if(
+        screen, [](const Call& c) { return c.op == Op::Line && c.color == gfx::rgb(0x5EE6FF, 40); });
+    ASSERT_NE(rule, screen.end());
+    const Box bar{34, 278, 608, 300};
+    EXPECT_GE(rule->y, bar.bottom);
+    const std::string_view desc = data::SETTINGS.back().desc;
+    EXPECT_TRUE(shows(screen, desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
+    EXPECT_LT(rule->y, text_box(desc, 9, 40, 306).top);
+    EXPECT_TRUE(inside(text_box("返回大厅（放弃本局）", 11, 44, 282), Box{35, 279, 607, 299}));
+}
+
+// Footers and hints end above the panel's bottom edge (row 461) rather than on it.
+TEST(Panels, FootersEndAboveTheEdge) {
+    Game game = armed({0});
+    struct Case {
+        std::vector<Call> screen;
+        std::string footer;
+    };
+    const Case cases[] = {
+        {menu(game), "START / B  关闭"},
+        {record([&] { render::draw_rack(game); }), "方向键挑选   A 装备   L/R 换槽   B 关闭"},
+        {record([&] { render::draw_closet(game); }), "方向键选角色   A 选择/解锁   X 外观   B 关闭"},
+        {record([&] { render::draw_gallery(game); }), "方向键浏览   B 关闭"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(shows(c.screen, c.footer, 9, LABEL, 30, 446)) << c.footer;
+        EXPECT_LE(text_box(c.footer, 9, 30, 446).bottom, 461) << c.footer;
+    }
+}
+
 TEST(Menu, TabOfThePageIsLit) {
     for (uint64_t tab = 0; tab < 4; tab++) {
         Game game = fresh();
@@ -101,7 +162,7 @@ TEST(Menu, TabOfThePageIsLit) {
             EXPECT_TRUE(has_rect(screen, x, 28, 112, 24, lit ? gfx::rgb(0x123246) : gfx::rgb(0x141020))) << tab;
             EXPECT_TRUE(has_outline(screen, x, 28, 112, 24, lit ? ACCENT : gfx::rgb(0x3A3252, 200))) << tab;
         }
-        EXPECT_TRUE(shows(screen, "START / B  关闭", 9, LABEL, 30, 450));
+        EXPECT_TRUE(shows(screen, "START / B  关闭", 9, LABEL, 30, 446));
     }
 }
 
@@ -206,11 +267,39 @@ TEST(Gallery, BarsFollowDamage) {
     const Case cases[] = {{4, 48}, {0, 9}, {14, 96}}; // damage 16 fills half, 3 a tenth, 32 the whole bar
     for (const Case& c : cases) {
         const int x = int(30 + 115 * (c.gun % 5)), y = int(48 + 123 * (c.gun / 5));
-        EXPECT_EQ(bar_width(screen, c.gun, x + 7, y + 109), c.width) << c.gun;
+        EXPECT_EQ(bar_width(screen, c.gun, x + 7, y + 111), c.width) << c.gun;
     }
     EXPECT_TRUE(shows_right(screen, "x6", 8, GOLD, 30 + 115 + 104, 48 + 92)); // the twin barrel's pellets
     EXPECT_TRUE(shows_right(screen, "x10", 8, GOLD, 30 + 104, 48 + 123 * 2 + 92));
     EXPECT_FALSE(shows_right(screen, "x1", 8, GOLD, 30 + 104, 48 + 92));
+}
+
+// On every weapon card the kind label's glyphs hang below the numbers, the
+// rack's A sits beside the label and the bar below both.
+TEST(Cards, KindLabelClearsTheNumbersAndTheBar) {
+    Game game = armed({0});
+    for (uint64_t gun = 0; gun < data::GUNS.size(); gun++) {
+        const data::WeaponDef& row = data::GUNS[gun];
+        const std::string mag = "MAG " + std::to_string(row.magazine);
+        const std::string kind(render::label(row.kind));
+        SCOPED_TRACE(row.name);
+
+        game.rack_cursor = gun;
+        const float rx = float(30 + 116 * (gun % 5)), ry = float(76 + 118 * (gun / 5));
+        expect_apart(record([&] { render::draw_rack(game); }),
+                     {{mag, 8, LABEL, rx + 6, ry + 74},
+                      {kind, 8, CYAN, rx + 6, ry + 88},
+                      {"A", 10, ACCENT, rx + 104, ry + 88, true}},
+                     {Box{rx + 6, ry + 102, rx + 104, ry + 106}});
+
+        const float gx = float(30 + 115 * (gun % 5)), gy = float(48 + 123 * (gun / 5));
+        std::vector<Placed> lines{{"#" + std::to_string(gun + 1), 8, LABEL, gx + 6, gy + 2},
+                                  {render::fit(row.name, 12, 98), 12, NAME, gx + 6, gy + 14},
+                                  {mag, 8, LABEL, gx + 6, gy + 82},
+                                  {kind, 8, CYAN, gx + 6, gy + 96}};
+        if (row.pellets > 1) lines.push_back({"x" + std::to_string(row.pellets), 8, GOLD, gx + 104, gy + 92, true});
+        expect_apart(record([&] { render::draw_gallery(game); }), lines, {Box{gx + 6, gy + 110, gx + 104, gy + 115}});
+    }
 }
 
 TEST(Rack, BadgesSlotsAndCursor) {
@@ -226,15 +315,16 @@ TEST(Rack, BadgesSlotsAndCursor) {
     EXPECT_FALSE(has_outline(screen, 30 + 1, 77, 108, 110, gfx::rgb(0xFFE9A8, 150))); // the pistol stays home
 
     // two slot boxes for three guns, the chosen one lit
-    EXPECT_TRUE(has_rect(screen, 30, 52, 116, 18, gfx::rgb(0x141020)));
-    EXPECT_TRUE(has_rect(screen, 152, 52, 116, 18, gfx::rgb(0x123246)));
-    EXPECT_FALSE(has_rect(screen, 274, 52, 116, 18, gfx::rgb(0x141020)));
-    EXPECT_TRUE(shows(screen, "1  冲锋枪", 9, gfx::rgb(0xCFC4E8), 36, 55));
-    EXPECT_TRUE(shows(screen, "2  双管猎枪", 9, CYAN, 158, 55));
+    EXPECT_TRUE(has_rect(screen, 30, 52, 116, 20, gfx::rgb(0x141020)));
+    EXPECT_TRUE(has_rect(screen, 152, 52, 116, 20, gfx::rgb(0x123246)));
+    EXPECT_FALSE(has_rect(screen, 274, 52, 116, 20, gfx::rgb(0x141020)));
+    EXPECT_TRUE(shows(screen, "1  冲锋枪", 9, gfx::rgb(0xCFC4E8), 36, 57));
+    EXPECT_TRUE(shows(screen, "2  双管猎枪", 9, CYAN, 158, 57));
+    EXPECT_TRUE(inside(text_box("2  双管猎枪", 9, 158, 57), Box{153, 53, 267, 71})); // clear of the box's edges
 
     const int cx = 30 + 116 * 2, cy = 76 + 118 * 2;
     EXPECT_TRUE(has_outline(screen, cx, cy, 110, 112, ACCENT));
-    EXPECT_TRUE(shows(screen, "A", 10, ACCENT, float(cx + 6), float(cy + 96)));
+    EXPECT_TRUE(shows_right(screen, "A", 10, ACCENT, float(cx + 104), float(cy + 88)));
     EXPECT_EQ(std::ranges::count_if(screen, [](const gfx::Call& c) { return c.text == "A"; }), 1);
 }
 
@@ -272,8 +362,8 @@ TEST(Closet, DetailBoxDescribesTheHeroInUse) {
         EXPECT_TRUE(shows(screen, "生命 6   护盾 4   移速 190", 10, NAME, 112, 320));
         EXPECT_TRUE(shows(screen, "伤害 x1.15   暴击 8%   幸运 x1.00", 10, LABEL, 112, 338));
         EXPECT_TRUE(shows(screen, "X   奥术新星   冷却 8s", 10, CYAN, 40, 362));
-        EXPECT_TRUE(has_outline(screen, 170, 98, 140, 52, ACCENT)); // the cursor's card
-        EXPECT_TRUE(shows_right(screen, "使用中", 8, CYAN, 24 + 146 * 2 + 132, 40 + 39));
+        EXPECT_TRUE(has_outline(screen, 170, 103, 140, 60, ACCENT)); // the cursor's card
+        EXPECT_TRUE(shows_right(screen, "使用中", 8, CYAN, 24 + 146 * 2 + 132, 41 + 47));
     }
 }
 
@@ -292,14 +382,46 @@ TEST(Closet, CardsShowLocksPricesAndSkins) {
     game.meta.owned = {0, 3};
     game.skin_index = 2;
     const auto screen = record([&] { render::draw_closet(game); });
-    EXPECT_TRUE(has_outline(screen, 24 + 146 * 3, 40, 140, 52, gfx::rgb(0xFFE9A8, 120))); // owned
-    EXPECT_TRUE(shows_right(screen, "已解锁", 8, LABEL, 24 + 146 * 3 + 132, 40 + 39));
-    EXPECT_TRUE(has_outline(screen, 24 + 146, 40, 140, 52, gfx::rgb(0x3A3252, 200))); // locked
-    EXPECT_TRUE(shows_right(screen, "60 金", 8, GOLD, 24 + 146 + 132, 40 + 39));
-    EXPECT_TRUE(shows(screen, "HP10 SH3 SPD190", 7, LABEL, 24 + 44, 40 + 17));
-    EXPECT_TRUE(has_rect(screen, 70 + 118 * 2, 212, 110, 22, gfx::rgb(0x16243A)));
-    EXPECT_TRUE(has_rect(screen, 70, 212, 110, 22, gfx::rgb(0x0F1526)));
-    EXPECT_TRUE(shows(screen, "金币 10   已解锁 2/10", 10, GOLD, 24, 248));
+    EXPECT_TRUE(has_outline(screen, 24 + 146 * 3, 41, 140, 60, gfx::rgb(0xFFE9A8, 120))); // owned
+    EXPECT_TRUE(shows_right(screen, "已解锁", 8, LABEL, 24 + 146 * 3 + 132, 41 + 47));
+    EXPECT_TRUE(has_outline(screen, 24 + 146, 41, 140, 60, gfx::rgb(0x3A3252, 200))); // locked
+    EXPECT_TRUE(shows_right(screen, "60 金", 8, GOLD, 24 + 146 + 132, 41 + 47));
+    EXPECT_TRUE(shows(screen, "HP10 SH3 SPD190", 7, LABEL, 24 + 44, 41 + 17));
+    EXPECT_TRUE(has_rect(screen, 70 + 118 * 2, 228, 110, 22, gfx::rgb(0x16243A)));
+    EXPECT_TRUE(has_rect(screen, 70, 228, 110, 22, gfx::rgb(0x0F1526)));
+    EXPECT_TRUE(shows(screen, "金币 10   已解锁 2/10", 10, GOLD, 24, 254));
+}
+
+// Each hero card stacks its name, numbers, skill and state without two of
+// them sharing a pixel, all inside the card, whatever state the hero is in.
+TEST(Closet, CardLinesStandApartInsideTheCard) {
+    Game game = fresh();
+    game.meta.owned = {0, 3, 7, 9};
+    game.hero_index = 9;
+    const auto screen = record([&] { render::draw_closet(game); });
+    // the first row starts a pixel below the title, where no rule runs behind it
+    EXPECT_LT(text_box("衣橱", 16, 30, 24).bottom, 41);
+    EXPECT_FALSE(find(screen, line(30, 46, 610, 46, gfx::rgb(0x5EE6FF, 55))).has_value());
+    for (uint32_t hero = 0; hero < data::HEROES.size(); hero++) {
+        const data::HeroDef& row = data::HEROES[hero];
+        const float x = float(24 + 146 * (hero % 4)), y = float(41 + 62 * (hero / 4));
+        const bool owned = std::ranges::find(game.meta.owned, hero) != game.meta.owned.end();
+        const Placed state = hero == game.hero_index ? Placed{"使用中", 8, CYAN, x + 132, y + 47, true}
+                             : owned ? Placed{"已解锁", 8, LABEL, x + 132, y + 47, true}
+                                     : Placed{std::to_string(row.price) + " 金", 8, GOLD, x + 132, y + 47, true};
+        const std::vector<Placed> lines{
+            {std::string(row.name), 11, NAME, x + 44, y + 3},
+            {"HP" + std::to_string(row.hp) + " SH" + std::to_string(row.shield) + " SPD" +
+                 std::to_string(int(row.speed)),
+             7, LABEL, x + 44, y + 17},
+            {render::fit(row.skill_name, 9, 86), 8, CYAN, x + 44, y + 30},
+            state,
+        };
+        SCOPED_TRACE(row.name);
+        expect_apart(screen, lines);
+        for (const Placed& line : lines)
+            EXPECT_TRUE(inside(line.box(), Box{x + 1, y + 1, x + 139, y + 59})) << line.text;
+    }
 }
 
 // Every call that starts inside one of the cards ends inside it too.
@@ -323,9 +445,9 @@ TEST(Cards, NamesAndNumbersStayInsideTheirCards) {
     game.meta.owned = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     expect_inside_cards(record([&] { render::draw_rack(game); }), 15, 5, 30, 116, 76, 118, 110, 112);
     expect_inside_cards(record([&] { render::draw_gallery(game); }), 15, 5, 30, 115, 48, 123, 110, 118);
-    expect_inside_cards(record([&] { render::draw_closet(game); }), 10, 4, 24, 146, 40, 58, 140, 52);
+    expect_inside_cards(record([&] { render::draw_closet(game); }), 10, 4, 24, 146, 41, 62, 140, 60);
     // the slot boxes above the rack's cards
-    expect_inside_cards(record([&] { render::draw_rack(game); }), 2, 2, 30, 122, 52, 0, 116, 18);
+    expect_inside_cards(record([&] { render::draw_rack(game); }), 2, 2, 30, 122, 52, 0, 116, 20);
 }
 
 TEST(Upgrade, ThreeCardsTheChosenLit) {

@@ -44,8 +44,8 @@ TEST(Title, ContinueIsGreyWithoutASavedRun) {
         SCOPED_TRACE(testing::Message() << "saved " << c.saved_run << " row " << c.title_row);
         EXPECT_TRUE(shows(screen, "继续冒险", 14, c.label, 222, 192));
         EXPECT_EQ(shows_right(screen, "无存档", 10, GREY, 420, 192), !c.saved_run);
-        EXPECT_EQ(shows(screen, "无进行中冒险", 8, gfx::rgb(0xFFE9A8, 230), 496, 424), !c.saved_run);
-        EXPECT_EQ(shows(screen, "冒险 13/30", 8, gfx::rgb(0xFFE9A8, 230), 496, 424), c.saved_run);
+        EXPECT_EQ(shows(screen, "无进行中冒险", 8, gfx::rgb(0xFFE9A8, 230), 496, 428), !c.saved_run);
+        EXPECT_EQ(shows(screen, "冒险 13/30", 8, gfx::rgb(0xFFE9A8, 230), 496, 428), c.saved_run);
     }
 }
 
@@ -76,10 +76,39 @@ TEST(Title, SaveBoxClampsHeroAndSkinNumbers) {
         game.meta.coins = 345;
         game.meta.owned = {0, 4, 2};
         const auto screen = title(game);
-        EXPECT_TRUE(shows(screen, data::HEROES[c.hero_row].name, 11, SOFT, 496, 370)) << c.hero;
-        EXPECT_TRUE(shows(screen, data::SKINS[c.skin_row].name, 8, LABEL, 496, 388)) << c.skin;
+        EXPECT_TRUE(shows(screen, data::HEROES[c.hero_row].name, 11, SOFT, 496, 372)) << c.hero;
+        EXPECT_TRUE(shows(screen, data::SKINS[c.skin_row].name, 8, LABEL, 496, 392)) << c.skin;
         EXPECT_TRUE(shows_right(screen, "345 金", 12, GOLD, 620, 354));
-        EXPECT_TRUE(shows(screen, "角色 3/10", 8, LABEL, 496, 406));
+        EXPECT_TRUE(shows(screen, "角色 3/10", 8, LABEL, 496, 410));
+    }
+}
+
+// The save box's lines keep a pixel between them and stay inside the box; the
+// key hints keep clear of their caps, each as far from its own.
+TEST(Title, SaveBoxLinesAndKeyHintsStandApart) {
+    for (const bool saved_run : {false, true}) {
+        Game game = fresh();
+        game.meta.coins = 99999;
+        if (saved_run) game.meta.run = ::Run{.stage = 29};
+        const auto screen = title(game);
+        const std::vector<Placed> lines{
+            {"存档", 12, LABEL, 496, 354},
+            {"99999 金", 12, GOLD, 620, 354, true},
+            {std::string(data::HEROES[0].name), 11, SOFT, 496, 372},
+            {std::string(data::SKINS[0].name), 8, LABEL, 496, 392},
+            {"角色 1/10", 8, LABEL, 496, 410},
+            {saved_run ? "冒险 30/30" : "无进行中冒险", 8, gfx::rgb(0xFFE9A8, 230), 496, 428},
+        };
+        SCOPED_TRACE(saved_run);
+        expect_apart(screen, lines, {}, 1);
+        for (const Placed& line : lines) EXPECT_TRUE(inside(line.box(), Box{489, 351, 627, 451})) << line.text;
+
+        const Box arrows{18, 458, 18 + render::measure("UP/DOWN", 9) + 10, 473};
+        const Box a{126, 458, 126 + render::measure("A", 9) + 10, 473};
+        EXPECT_TRUE(has_outline(screen, 18, 458, int(arrows.right - arrows.left), 15, LABEL));
+        const Placed choose{"选择", 9, LABEL, 86, 458}, confirm{"确定", 9, LABEL, 150, 458};
+        expect_apart(screen, {choose, confirm}, {arrows, a}, 1);
+        EXPECT_EQ(choose.box().left - arrows.right, confirm.box().left - a.right);
     }
 }
 
