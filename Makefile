@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # seconds each fuzz target runs in `make fuzz`
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench sounds test-sanitize fuzz test-aarch64 drm package clean
+.PHONY: all deps configure build run test bench soak sounds test-sanitize fuzz test-aarch64 drm package clean
 
 all: build
 
@@ -30,6 +30,13 @@ bench: deps
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-bench -j$(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== start-up and real frames under Xvfb"
+	@xvfb-run -a -s "-screen 0 640x480x24" python3 tools/xvfb_bench.py $(BUILD)-bench
+
+# the autopilot for SOAK_MINUTES (default 20) under Xvfb: no crash, flat memory, a loadable save
+soak: build
+	@CV_BINARY=$(BUILD)/cindervault CV_SAVECHECK=$(BUILD)/tools/savecheck/cv_savecheck \
+		xvfb-run -a -s "-screen 0 1280x720x24" python3 tests/soak/soak.py
 
 # every sound effect as a WAV file in $(BUILD)/sounds, to listen to and measure
 sounds: configure

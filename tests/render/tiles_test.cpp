@@ -26,24 +26,25 @@ std::vector<Call> draw_tiles(std::span<const uint8_t> grid, bool texture) {
 int tile_x(int column) { return 20 + 24 * column; }
 int tile_y(int row) { return 30 + 24 * row; }
 
-// The calls of one tile: from its own square up to the next tile's square.
-std::vector<Call> tile_calls(const std::vector<Call>& calls, int row, int column) {
-    auto starts_tile = [](const Call& c, int r, int col) {
-        return c.op == Op::Rectangle && c.x == tile_x(col) && c.y == tile_y(r) && c.w == 24 && c.h == 24;
-    };
-    const int next_row = column == Room::COLS - 1 ? row + 1 : row;
-    const int next_column = column == Room::COLS - 1 ? 0 : column + 1;
-    std::size_t begin = calls.size(), end = calls.size();
-    for (std::size_t i = 0; i < calls.size(); i++) {
-        if (begin == calls.size() && starts_tile(calls[i], row, column)) begin = i;
-        else if (begin != calls.size() && starts_tile(calls[i], next_row, next_column)) {
-            end = i;
-            break;
-        }
+// Calls between the backdrop and the door frame that start inside the tile's
+// square, in the order drawn: the tile's own calls.
+std::vector<std::size_t> tile_indices(const std::vector<Call>& calls, int row, int column) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 1; i + 4 < calls.size(); i++) {
+        const Call& c = calls[i];
+        if (c.x >= tile_x(column) && c.x < tile_x(column) + 24 && c.y >= tile_y(row) && c.y < tile_y(row) + 24)
+            at.push_back(i);
     }
-    if (begin == calls.size()) return {};
-    return {calls.begin() + std::ptrdiff_t(begin), calls.begin() + std::ptrdiff_t(end)};
+    return at;
 }
+
+std::vector<Call> tile_calls(const std::vector<Call>& calls, int row, int column) {
+    std::vector<Call> tile;
+    for (const std::size_t i : tile_indices(calls, row, column)) tile.push_back(calls[i]);
+    return tile;
+}
+
+bool is_line(const Call& c) { return c.op == Op::RectangleLines || c.op == Op::Line; }
 
 const std::vector<Call> DOOR_FRAME = {
     rect(596, 150, 24, 72, gfx::rgb(0x120C1E)),
@@ -60,15 +61,48 @@ TEST(Tiles, PlainFloorIsACheckerboardWhereNeighboursDiffer) {
     EXPECT_TRUE(same(calls[0], rect(0, 0, 640, 480, gfx::rgb(PALETTE.backdrop))));
     for (int row = 0; row < Room::ROWS; row++) {
         for (int column = 0; column < Room::COLS; column++) {
-            const Call& tile = calls[1 + std::size_t(row * Room::COLS + column)];
+            const std::vector<Call> tile = tile_calls(calls, row, column);
             const Color want = (row + column) % 2 == 0 ? FLOOR_A : FLOOR_B;
-            EXPECT_TRUE(same(tile, rect(tile_x(column), tile_y(row), 24, 24, want))) << row << "," << column;
+            ASSERT_EQ(tile.size(), 1u) << row << "," << column;
+            EXPECT_TRUE(same(tile[0], rect(tile_x(column), tile_y(row), 24, 24, want))) << row << "," << column;
             // the left and upper neighbours
             if (column > 0) {
-                EXPECT_NE(tile.color, calls[std::size_t(row * Room::COLS + column)].color);
+                EXPECT_NE(tile[0].color, tile_calls(calls, row, column - 1)[0].color);
             }
             if (row > 0) {
-                EXPECT_NE(tile.color, calls[1 + std::size_t((row - 1) * Room::COLS + column)].color);
+                EXPECT_NE(tile[0].color, tile_calls(calls, row - 1, column)[0].color);
+            }
+        }
+    }
+}
+
+// raylib needs a GL draw for every change between filled shapes and lines;
+// an outline that spills a pixel onto the right or lower neighbour must be
+// drawn before that neighbour's square covers it.
+TEST(Tiles, SquaresThenLinesDiagonalByDiagonalWithNeighboursInOrder) {
+    Room room = Room::walled();
+    room.lay_wall(3, 1, 5, true);
+    const std::vector<Call> calls = draw_tiles(room.grid, true);
+    std::size_t changes = 0;
+    for (std::size_t i = 1; i < calls.size(); i++) changes += is_line(calls[i]) != is_line(calls[i - 1]);
+    // one pass of squares and one of lines on each of the 42 diagonals
+    EXPECT_LE(changes, 2u * (Room::ROWS + Room::COLS - 1));
+    for (int row = 0; row < Room::ROWS; row++) {
+        for (int column = 0; column < Room::COLS; column++) {
+            const std::vector<std::size_t> tile = tile_indices(calls, row, column);
+            ASSERT_FALSE(tile.empty()) << row << "," << column;
+            // a tile's lines come after all its filled shapes
+            bool lines = false;
+            for (const std::size_t i : tile) {
+                EXPECT_FALSE(lines && !is_line(calls[i])) << row << "," << column;
+                lines = lines || is_line(calls[i]);
+            }
+            // and all of it after all of its left and upper neighbours
+            if (column > 0) {
+                EXPECT_LT(tile_indices(calls, row, column - 1).back(), tile.front()) << row << "," << column;
+            }
+            if (row > 0) {
+                EXPECT_LT(tile_indices(calls, row - 1, column).back(), tile.front()) << row << "," << column;
             }
         }
     }
@@ -114,16 +148,16 @@ TEST(Tiles, EachTileIsDrawnFromItsPlaceInTheGrid) {
          {rect(20, 54, 24, 24, WALL), rect(20, 65, 24, 2, mortar), rect(26, 54, 2, 11, joint),
           rect(35, 67, 2, 11, joint), rect(20, 54, 24, 3, WALL_TOP), frame(20, 54, 24, 24, edge)}},
         {"stain", 1, 1, true,
-         {rect(44, 54, 24, 24, FLOOR_A), frame(45, 55, 22, 22, inset), rect(49, 60, 14, 12, gfx::rgb(0x000000, 26))}},
+         {rect(44, 54, 24, 24, FLOOR_A), rect(49, 60, 14, 12, gfx::rgb(0x000000, 26)), frame(45, 55, 22, 22, inset)}},
         {"bare", 1, 2, true, {rect(68, 54, 24, 24, FLOOR_B), frame(69, 55, 22, 22, inset)}},
         {"tinted patch", 1, 3, true,
-         {rect(92, 54, 24, 24, FLOOR_A), frame(93, 55, 22, 22, inset), rect(96, 58, 8, 6, gfx::rgb(PALETTE.accent, 26))}},
+         {rect(92, 54, 24, 24, FLOOR_A), rect(96, 58, 8, 6, gfx::rgb(PALETTE.accent, 26)), frame(93, 55, 22, 22, inset)}},
         {"crack", 1, 4, true,
          {rect(116, 54, 24, 24, FLOOR_B), frame(117, 55, 22, 22, inset), line(120, 59, 128, 67, gfx::rgb(0x000000, 60)),
           line(128, 67, 135, 62, gfx::rgb(0x000000, 45))}},
         {"specks", 2, 7, true,
-         {rect(188, 78, 24, 24, FLOOR_B), frame(189, 79, 22, 22, inset), rect(191, 81, 2, 2, gfx::rgb(PALETTE.wall_top, 90)),
-          rect(205, 94, 2, 2, gfx::rgb(PALETTE.wall_top, 60))}},
+         {rect(188, 78, 24, 24, FLOOR_B), rect(191, 81, 2, 2, gfx::rgb(PALETTE.wall_top, 90)),
+          rect(205, 94, 2, 2, gfx::rgb(PALETTE.wall_top, 60)), frame(189, 79, 22, 22, inset)}},
         {"crack, texture off", 1, 4, false, {rect(116, 54, 24, 24, FLOOR_B)}},
     };
     const Room room = Room::walled();

@@ -1,0 +1,117 @@
+// Real frames through raylib: `cv_frametime FRAMES [SCENE...]` opens a window
+// as large as the display, stages each scene (every one when none is named)
+// and plays FRAMES frames of it with the frame loop of the program, but with
+// no frame-rate cap and no vsync, timing each frame's update, its drawing calls
+// (with the batches raylib flushes on the way) and its presentation (the last
+// batch flushed, rasterised and swapped). Run it under Xvfb, where the GL is
+// Mesa's software rasteriser (tools/xvfb_bench.py).
+#include "game/game.hpp"
+#include "render/draw.hpp"
+#include "render/screen.hpp"
+
+#include "scenes.hpp"
+
+#include <raylib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60;
+constexpr int SECOND = 60; // frames before the scene is staged afresh, as in the benchmarks
+constexpr int WARM_UP = 30; // frames left out: sprites are painted and shaders compiled on first use
+constexpr ::Color CLEAR = {8, 6, 14, 255};
+
+using Clock = std::chrono::steady_clock;
+
+double micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+struct Times {
+    std::vector<double> update, draw, present, total; // microseconds, one entry a frame
+};
+
+double mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (const double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+// One frame of the program's loop with the given game, timed in three parts.
+void frame(Game& game, Times& times) {
+    const Clock::time_point start = Clock::now();
+    game.hitstop = 0; // a frozen frame skips the rules: measure the full ones
+    game.update(bench::control(game), FRAME);
+    const Clock::time_point updated = Clock::now();
+
+    const render::ScreenMap map =
+        render::screen_map(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
+    const Vec2 shake = render::shake_offset(game);
+    const Camera2D camera{.offset = {map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom},
+                          .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
+    BeginDrawing();
+    ClearBackground(CLEAR);
+    BeginMode2D(camera);
+    BeginScissorMode(int(std::lround(map.offset_x)), int(std::lround(map.offset_y)),
+                     int(std::lround(render::SCREEN_W * map.zoom)), int(std::lround(render::SCREEN_H * map.zoom)));
+    render::draw(game);
+    const Clock::time_point drawn = Clock::now();
+    EndScissorMode();
+    EndMode2D();
+    EndDrawing();
+    const Clock::time_point presented = Clock::now();
+
+    times.update.push_back(micros(updated - start));
+    times.draw.push_back(micros(drawn - updated));
+    times.present.push_back(micros(presented - drawn));
+    times.total.push_back(micros(presented - start));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 0;
+    if (frames <= 0) {
+        std::fputs("usage: cv_frametime FRAMES [SCENE...]\n", stderr);
+        return 2;
+    }
+    std::vector<std::string> names(argv + 2, argv + argc);
+    if (names.empty()) names.assign(bench::SCENES.begin(), bench::SCENES.end());
+
+    SetTraceLogLevel(LOG_WARNING);
+    InitWindow(0, 0, "cv_frametime"); // the display's size, as the program opens it
+    if (!IsWindowReady()) {
+        std::fputs("cv_frametime: the display could not be opened\n", stderr);
+        return 1;
+    }
+    SetTargetFPS(0); // no cap: the time of the work alone
+
+    std::printf("%dx%d, %d frames a scene; microseconds per frame\n", GetScreenWidth(), GetScreenHeight(), frames);
+    std::printf("%-10s %8s %8s %8s %8s %8s %8s\n", "scene", "update", "draw", "present", "total", "p95", "max");
+    for (const std::string& name : names) {
+        const Game start = bench::staged(name);
+        Game game = start;
+        Times warm, times;
+        for (int i = 0; i < WARM_UP; i++) frame(game, warm);
+        for (int i = 0; i < frames; i++) {
+            if (i % SECOND == 0) game = start;
+            frame(game, times);
+        }
+        std::printf("%-10s %8.0f %8.0f %8.0f %8.0f %8.0f %8.0f\n", name.c_str(), mean(times.update),
+                    mean(times.draw), mean(times.present), mean(times.total), percentile(times.total, 0.95),
+                    percentile(times.total, 1.0));
+    }
+    CloseWindow();
+    return 0;
+}
