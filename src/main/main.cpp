@@ -6,6 +6,7 @@
 #include "meta/fields.hpp"
 #include "render/draw.hpp"
 #include "render/screen.hpp"
+#include "view.hpp"
 
 #include <raylib.h>
 #include <rlgl.h>
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr uint64_t BASE_SEED = 0x5A17C0DE;
-constexpr ::Color CLEAR = {8, 6, 14, 255};
 // a stall never moves the simulation more than this at once
 constexpr float MAX_FRAME_TIME = 0.05f;
 
@@ -90,21 +90,10 @@ int main(int argc, char** argv) {
         audio::play(game.sounds);
 
         // the logical screen scaled uniformly and centred, bars on the spare sides
-        const render::ScreenMap map =
-            render::screen_map(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-        const Vec2 shake = render::shake_offset(game);
-        const Camera2D camera{.offset = {map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom},
-                              .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
-
         BeginDrawing();
-        ClearBackground(CLEAR);
-        BeginMode2D(camera);
-        // a shaken view is cut to the logical screen, so the bars keep still
-        BeginScissorMode(int(std::lround(map.offset_x)), int(std::lround(map.offset_y)),
-                         int(std::lround(render::SCREEN_W * map.zoom)), int(std::lround(render::SCREEN_H * map.zoom)));
+        view::begin(game);
         render::draw(game);
-        EndScissorMode();
-        EndMode2D();
+        view::end();
         frame_count++;
 
         if (capture_path && frame_count >= 3) {

@@ -10,6 +10,7 @@
 #include "render/screen.hpp"
 
 #include "scenes.hpp"
+#include "view.hpp"
 
 #include <raylib.h>
 
@@ -26,7 +27,6 @@ namespace {
 constexpr float FRAME = 1.0f / 60;
 constexpr int SECOND = 60; // frames before the scene is staged afresh, as in the benchmarks
 constexpr int WARM_UP = 30; // frames left out: sprites are painted and shaders compiled on first use
-constexpr ::Color CLEAR = {8, 6, 14, 255};
 
 using Clock = std::chrono::steady_clock;
 
@@ -55,20 +55,11 @@ void frame(Game& game, Times& times) {
     game.update(bench::control(game), FRAME);
     const Clock::time_point updated = Clock::now();
 
-    const render::ScreenMap map =
-        render::screen_map(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-    const Vec2 shake = render::shake_offset(game);
-    const Camera2D camera{.offset = {map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom},
-                          .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
     BeginDrawing();
-    ClearBackground(CLEAR);
-    BeginMode2D(camera);
-    BeginScissorMode(int(std::lround(map.offset_x)), int(std::lround(map.offset_y)),
-                     int(std::lround(render::SCREEN_W * map.zoom)), int(std::lround(render::SCREEN_H * map.zoom)));
+    view::begin(game);
     render::draw(game);
     const Clock::time_point drawn = Clock::now();
-    EndScissorMode();
-    EndMode2D();
+    view::end();
     EndDrawing();
     const Clock::time_point presented = Clock::now();
 
