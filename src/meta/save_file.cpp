@@ -5,6 +5,8 @@
 #include "meta/fields.hpp"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -41,9 +43,30 @@ bool write_all(int file, std::string_view text) {
     return true;
 }
 
+// A save cut off by a kill or a flat battery leaves its temporary behind.
+// Those of programs that are gone are cleared; a running one may still be
+// writing its own.
+void remove_stale_temporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + ".tmp-";
+    const std::filesystem::path parent = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code error;
+    for (auto entry = std::filesystem::directory_iterator(parent, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const char* digits = name.c_str() + prefix.size();
+        const char* end = name.c_str() + name.size();
+        pid_t pid = 0;
+        const auto [stop, failure] = std::from_chars(digits, end, pid);
+        if (failure != std::errc{} || stop != end || pid <= 0 || pid == getpid()) continue;
+        if (kill(pid, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+    }
+}
+
 // Writes the text to a temporary file beside the path and renames it over the
 // old file, so the old content stays whole until the new one is on disk.
 void replace_file(const std::filesystem::path& path, std::string_view text) {
+    remove_stale_temporaries(path);
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(getpid());
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

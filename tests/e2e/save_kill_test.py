@@ -150,8 +150,11 @@ class KilledWhileSaving(unittest.TestCase):
                 leftovers = [n for n in os.listdir(self.save_dir) if n != SAVE_FILE]
                 for name in leftovers:
                     self.assertRegex(name, r"^cindervault\.txt\.tmp-\d+$")
-                    os.unlink(os.path.join(self.save_dir, name))
-                mid_save += bool(leftovers)
+                    # a save clears what the games killed before it left behind
+                    if at_save_start:
+                        self.assertEqual(name, f"cindervault.txt.tmp-{game.pid}",
+                                         f"round {round_number}: an earlier game's temporary stayed")
+                mid_save += f"cindervault.txt.tmp-{game.pid}" in leftovers
                 text = self.read_save()
                 if text is None:
                     self.assertFalse(written, f"round {round_number}: the file is gone")

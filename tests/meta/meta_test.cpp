@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -328,6 +329,25 @@ TEST_F(SaveFile, ReplacingLeavesNoTemporary) {
     Meta::save(Meta{.coins = 2});
     EXPECT_EQ(names_in(dir), std::set<std::string>{"cindervault.txt"});
     EXPECT_EQ(read_text(dir / "cindervault.txt"), Meta{.coins = 2}.text());
+}
+
+// What a save killed half-way leaves is cleared by the next save, but only
+// when the program that wrote it is gone.
+TEST_F(SaveFile, SavingClearsTemporariesOfProgramsThatAreGone) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(0);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string gone = std::to_string(child), running = std::to_string(getppid());
+    const std::set<std::string> kept = {"cindervault.txt.tmp-" + running, "cindervault.txt.tmp-" + gone + "x",
+                                        "cindervault.txt.tmp-", "notes.txt.tmp-" + gone};
+    for (const auto& name : kept) write_text(dir / name, "coins=1\n");
+    write_text(dir / ("cindervault.txt.tmp-" + gone), "coins=1\n");
+    Meta::save(Meta{.coins = 3});
+    std::set<std::string> expected = kept;
+    expected.insert("cindervault.txt");
+    EXPECT_EQ(names_in(dir), expected);
+    EXPECT_EQ(read_text(dir / "cindervault.txt"), Meta{.coins = 3}.text());
 }
 
 TEST_F(SaveFile, FailedWriteKeepsTheOldFile) {
