@@ -5,11 +5,12 @@ seconds it reads the program's resident memory from /proc; at the end it stops
 the program and checks that
 
   - the program was still running (no crash, no exit on its own);
-  - its private memory (anonymous and shared-memory pages: its own heap, the
-    GL driver's, the window's image) stayed below 100 MB at every reading;
-    the code of the libraries it maps (file-backed pages, under Xvfb mostly
-    Mesa's software rasteriser and LLVM, which alone come to some 65 MB for an
-    empty raylib window) is reported with the resident total but not limited;
+  - the memory it commits (anonymous and shared-memory pages: its own heap,
+    the GL driver's, the window's image) stayed below 100 MB at every reading;
+    the code of the libraries it maps (file-backed pages the kernel can drop
+    and read back, under Xvfb mostly Mesa's software rasteriser and LLVM,
+    which alone come to some 65 MB for an empty raylib window) is reported
+    with the resident total but not limited;
   - the resident memory stayed flat once warmed up: after the first two
     minutes (the first third of a shorter run) it never rose more than GROWTH
     above the most it had reached by then;
@@ -28,20 +29,20 @@ BINARY = os.environ["CV_BINARY"]
 SAVECHECK = os.environ["CV_SAVECHECK"]
 MINUTES = float(os.environ.get("SOAK_MINUTES", "20"))
 SAMPLE = 5  # s between two readings of the memory
-PRIVATE_LIMIT = 100 * 1000 * 1000  # bytes
+COMMITTED_LIMIT = 100 * 1000 * 1000  # bytes
 GROWTH = 2 * 1024 * 1024  # bytes
 WARM_UP = min(120.0, MINUTES * 60 / 3)  # s
 
 
 def memory(pid):
-    """VmRSS, VmHWM, RssFile and the private pages of the process, in bytes."""
+    """VmRSS, VmHWM, RssFile and the committed pages of the process, in bytes."""
     fields = {}
     with open(f"/proc/{pid}/status") as f:
         for line in f:
             key, _, value = line.partition(":")
             if key in ("VmRSS", "VmHWM", "RssAnon", "RssFile", "RssShmem"):
                 fields[key] = int(value.split()[0]) * 1024
-    fields["private"] = fields["RssAnon"] + fields["RssShmem"]
+    fields["committed"] = fields["RssAnon"] + fields["RssShmem"]
     return fields
 
 
@@ -77,22 +78,22 @@ def main():
                     game.wait()
 
     print(f"{MINUTES:g} minutes of the autopilot, {len(samples)} readings")
-    print("minute  resident  peak so far  private  file-backed")
+    print("minute  resident  peak so far  committed  file-backed")
     next_minute = 0.0
     for i, (at, m) in enumerate(samples):
         if at >= next_minute or i == len(samples) - 1:
-            print(f"{at / 60:6.1f}  {mb(m['VmRSS']):>8}  {mb(m['VmHWM']):>11}  {mb(m['private']):>7}  "
+            print(f"{at / 60:6.1f}  {mb(m['VmRSS']):>8}  {mb(m['VmHWM']):>11}  {mb(m['committed']):>9}  "
                   f"{mb(m['RssFile']):>11}")
             next_minute += 60
     if samples:
         peak = max(m["VmHWM"] for _, m in samples)
-        private = max(m["private"] for _, m in samples)
+        committed = max(m["committed"] for _, m in samples)
         warm = max((m["VmRSS"] for at, m in samples if at <= WARM_UP), default=0)
         later = max((m["VmRSS"] for at, m in samples if at > WARM_UP), default=warm)
-        print(f"peak resident {mb(peak)}, private at most {mb(private)}; resident {mb(warm)} by "
-              f"{WARM_UP / 60:g} min, at most {mb(later)} after")
-        if private >= PRIVATE_LIMIT:
-            failures.append(f"private memory {mb(private)} is not below {mb(PRIVATE_LIMIT)}")
+        print(f"peak resident {mb(peak)}, committed at most {mb(committed)}; resident {mb(warm)} by "
+              f"{WARM_UP / 60:.3g} min, at most {mb(later)} after")
+        if committed >= COMMITTED_LIMIT:
+            failures.append(f"committed memory {mb(committed)} is not below {mb(COMMITTED_LIMIT)}")
         if later > warm + GROWTH:
             failures.append(f"resident memory grew from {mb(warm)} to {mb(later)} after the warm-up")
 
