@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +28,11 @@ std::optional<int32_t> read_signed32(std::string_view text);
 
 // A finite decimal number with an optional sign, point and exponent.
 std::optional<float> read_float(std::string_view text);
+
+// The shortest plain decimal that reads back as the same float: no exponent,
+// so a saved line stays readable by hand. Large floats come out whole and
+// exact (1e30 is 1000000015047466219876688855040); infinities are "inf" and
+// "-inf", NaN "nan" or "-nan".
+std::string write_float(float value);
 
 } // namespace meta

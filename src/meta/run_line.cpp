@@ -6,28 +6,15 @@
 #include "meta/fields.hpp"
 
 #include <algorithm>
-#include <charconv>
-
-namespace {
-
-// The shortest plain decimal that reads back as the same float: no exponent,
-// so the line stays readable by hand.
-std::string decimal(float value) {
-    char digits[64]; // the widest float in fixed form, FLT_MAX or the smallest subnormal, fits
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
-    return std::string(digits, end);
-}
-
-} // namespace
 
 std::string Meta::encode(const Run& run) {
+    using meta::write_float;
     std::string line = "run=";
     for (const std::string& field : {
-             std::to_string(run.hero), std::to_string(run.skin), std::to_string(run.stage),
-             decimal(run.max_hp), decimal(run.hp), std::to_string(run.max_shield), std::to_string(run.shield),
-             decimal(run.power), decimal(run.crit_chance), decimal(run.speed), decimal(run.luck),
-             decimal(run.mag_mult), decimal(run.fire_mult), decimal(run.lifesteal),
-             std::to_string(run.bounce_bonus), std::string(run.burn_rounds ? "1" : "0"),
+             std::to_string(run.hero), std::to_string(run.skin), std::to_string(run.stage), write_float(run.max_hp),
+             write_float(run.hp), std::to_string(run.max_shield), std::to_string(run.shield), write_float(run.power),
+             write_float(run.crit_chance), write_float(run.speed), write_float(run.luck), write_float(run.mag_mult),
+             write_float(run.fire_mult), write_float(run.lifesteal), std::to_string(run.bounce_bonus), std::string(run.burn_rounds ? "1" : "0"),
              std::string(run.frost_rounds ? "1" : "0"), std::to_string(run.run_coins), std::to_string(run.kills)})
         line += field + ",";
     for (size_t i = 0; i < run.weapons.size(); ++i) {
