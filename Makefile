@@ -56,12 +56,14 @@ test-sanitize: deps
 fuzz: deps
 	@bash tools/fuzz.sh $(FUZZ_SECONDS) $(BUILD)-fuzz
 
-# The handheld's builds: aarch64, optimised at -O2 rather than CMake's -O3,
-# at which GCC 12 warns falsely (-Wrestrict) on string concatenation.
+# The handheld's builds: aarch64, compiled in the Debian 11 build root that
+# tools/deps.sh makes (GCC 10, glibc 2.31), so the program starts on old
+# firmwares; optimised at -O2 as they always were.
 HANDHELD = -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
 
-# The libraries and their tests cross-built for aarch64 and run under
-# qemu-user, optimised as the handheld's program is (make package).
+# The libraries and their tests cross-built for aarch64 in the build root and
+# run under qemu-user against its glibc 2.31, optimised as the handheld's
+# program is (make package).
 test-aarch64:
 	@bash tools/deps.sh aarch64
 	@cmake -S . -B $(BUILD)-aarch64 $(HANDHELD) $(CMAKE_FLAGS) >/dev/null
@@ -77,9 +79,10 @@ drm:
 	./$(BUILD)-drm/cindervault --version
 
 # The handheld port in dist/: the aarch64 DRM program with its raylib, the
-# launch script, port.json and a screenshot from the desktop build's capture mode.
-# The C++ run-time goes inside the program: firmwares carry older ones than
-# Debian 12's compiler needs.
+# launch script, port.json and a screenshot from the desktop build's capture
+# mode. The C++ run-time goes inside the program: firmwares carry older ones.
+# The test reads every ELF file's version needs and starts the program under
+# qemu-user on the build root's glibc 2.31.
 package: build
 	@bash tools/deps.sh aarch64-drm
 	@cmake -S . -B $(BUILD)-handheld $(HANDHELD) -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \

@@ -1,29 +1,36 @@
-# Cross-building for aarch64 Linux handhelds with Debian's cross compiler
-# (g++-aarch64-linux-gnu):
+# Cross-building for aarch64 Linux handhelds in the build root that
+# tools/deps.sh makes (.deps/bullseye: Debian 11, GCC 10, glibc 2.31), so that
+# the program starts on firmwares whose C library is that old or newer:
 #   cmake -S . -B build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
-# Libraries come from the cross compiler's own tree, Debian's arm64 packages
-# (multiarch, /usr/lib/aarch64-linux-gnu) and the aarch64 builds of
-# tools/deps.sh under .deps/; nothing of the build machine's own architecture
-# is linked. ctest runs the aarch64 test programs under Debian's qemu-user.
+# CMake runs here; the compiler and binutils run inside the root through
+# tools/handheld/, where the checkout has the same paths. Libraries come from
+# the root alone: its cross run-time, Debian 11's arm64 packages (multiarch)
+# and the aarch64 builds of tools/deps.sh under .deps/.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
 
-set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
-set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
+get_filename_component(cv_handheld_root "${CMAKE_CURRENT_LIST_DIR}/../.deps/bullseye" REALPATH)
+set(cv_handheld_tools "${CMAKE_CURRENT_LIST_DIR}/../tools/handheld")
+set(CMAKE_C_COMPILER ${cv_handheld_tools}/aarch64-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER ${cv_handheld_tools}/aarch64-linux-gnu-g++)
+set(CMAKE_AR ${cv_handheld_tools}/aarch64-linux-gnu-ar CACHE FILEPATH "")
+set(CMAKE_RANLIB ${cv_handheld_tools}/aarch64-linux-gnu-ranlib CACHE FILEPATH "")
+set(CMAKE_STRIP ${cv_handheld_tools}/aarch64-linux-gnu-strip CACHE FILEPATH "")
 
-set(cv_cross_root /usr/aarch64-linux-gnu)
-# GoogleTest as tools/deps.sh builds it for aarch64; "/" last, for Debian's
-# arm64 packages in /usr/lib/aarch64-linux-gnu and architecture-free CMake
-# packages such as nlohmann-json's.
-set(CMAKE_FIND_ROOT_PATH ${CMAKE_CURRENT_LIST_DIR}/../.deps/aarch64-gtest ${cv_cross_root} /)
+# Math functions linked at their first glibc versions (see the header).
+set(CMAKE_C_FLAGS_INIT "-include ${CMAKE_CURRENT_LIST_DIR}/aarch64-glibc-2.17.h")
+set(CMAKE_CXX_FLAGS_INIT "-include ${CMAKE_CURRENT_LIST_DIR}/aarch64-glibc-2.17.h")
+
+# The root is searched as if it were "/", the cross run-time first.
+set(cv_cross_runtime ${cv_handheld_root}/usr/aarch64-linux-gnu)
+set(CMAKE_FIND_ROOT_PATH ${cv_cross_runtime} ${cv_handheld_root})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The cross compiler's own loader runs each program with its libraries: qemu's
-# -L prefix would do the same, but Debian 12's qemu-user then hangs the child
-# of every fork() (the death tests fork).
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    qemu-aarch64 ${cv_cross_root}/lib/ld-linux-aarch64.so.1 --library-path ${cv_cross_root}/lib)
+# ctest runs each program under qemu-user with the root's arm64 C library and
+# C++ run-time, so the tests meet glibc 2.31 as the handheld's program does.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L ${cv_cross_runtime})
+set(CV_HANDHELD_GLIBC 2.31)

@@ -30,7 +30,12 @@ if(PkgConfig_FOUND)
     # the prefix alone: a system raylib is a desktop one of this machine
     set(ENV{PKG_CONFIG_LIBDIR} "${cv_deps_pc}")
   endif()
+  # A cross build searches its build root for libraries; the handheld's raylib
+  # is found where tools/deps.sh put it, outside that root.
+  set(cv_library_mode ${CMAKE_FIND_ROOT_PATH_MODE_LIBRARY})
+  set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
   pkg_check_modules(RAYLIB QUIET IMPORTED_TARGET raylib>=6.0)
+  set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ${cv_library_mode})
   if(RAYLIB_FOUND AND RAYLIB_VERSION VERSION_LESS 7)
     add_library(cv::raylib ALIAS PkgConfig::RAYLIB)
     # The program finds the private build at run time without LD_LIBRARY_PATH,

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Installs what Cindervault needs to build, test and fuzz on Debian 12:
 # Debian's packages (as root; otherwise it names the commands to run), and
-# raylib 6.0 with GLFW 3.4, which bookworm does not carry. Those two are built
+# raylib 6 with GLFW 3.4, which bookworm does not carry. Those two are built
 # from Debian's own source packages (glfw3 from trixie, raylib from sid) into
 # .deps. When everything is already there it does nothing, quietly.
 #
 #   tools/deps.sh [TARGET...]
 #     desktop      (the default) the program on X11 and every test: .deps/prefix
 #     drm          raylib for KMS/DRM with EGL and GLES2, no X11: .deps/drm
-#     aarch64      the cross compiler, qemu-user and GoogleTest built for
-#                  aarch64 (.deps/aarch64-gtest): the tests cross-built and emulated
-#     aarch64-drm  the handheld's raylib, cross-built for DRM (.deps/aarch64-drm),
-#                  on Debian's arm64 libdrm, GBM, EGL and GLES2 (multiarch)
+#     aarch64      the handheld's build root (.deps/bullseye: Debian 11 with its
+#                  aarch64 cross compiler, GCC 10 on glibc 2.31, and the arm64
+#                  GoogleTest, libdrm, GBM, EGL and GLES2) and qemu-user: the
+#                  tests cross-built there and emulated against that glibc
+#     aarch64-drm  the root, and the handheld's raylib cross-built in it for DRM
+#                  (.deps/aarch64-drm)
+# The handheld builds are made in a root this old so that the program starts
+# on firmwares with an old C library; making and entering it needs root.
 # Each target installs and builds only what it needs on top of the packages
 # every build uses.
 # -E: the failure trap also fires inside the functions below
@@ -19,6 +23,9 @@ set -Eeuo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 deps="$root/.deps"
+# The builds' pkg-config and CMake files name their prefix: the real folder,
+# so that they stay right when .deps is a link shared by several work trees.
+[[ -d "$deps" ]] && deps="$(cd "$deps" && pwd -P)"
 toolchain="$root/cmake/aarch64-linux-gnu.cmake"
 
 packages=(
@@ -30,10 +37,16 @@ packages=(
     dpkg-dev
 )
 drm_packages=(libdrm-dev libgbm-dev libegl-dev libgles-dev)
-# googletest is GoogleTest's source, built here for aarch64
-aarch64_packages=(g++-aarch64-linux-gnu qemu-user googletest)
+# the root is made with debootstrap and its programs tested under qemu-user
+aarch64_packages=(debootstrap qemu-user)
+# what the root holds on top of Debian 11's minimal system
+bullseye_packages=(
+    g++-aarch64-linux-gnu
+    libgtest-dev:arm64 libgmock-dev:arm64 nlohmann-json3-dev
+    libdrm-dev:arm64 libgbm-dev:arm64 libegl-dev:arm64 libgles-dev:arm64
+)
 glfw_version=3.4     # Debian 13 "trixie"
-raylib_version=6.0   # Debian unstable "sid"
+raylib_version=6.0   # Debian unstable "sid"; a later 6.x when 6.0 has left it
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 
 say() { echo "deps: $*" >&2; }
@@ -45,19 +58,16 @@ for target in "${targets[@]}"; do
     case "$target" in
         desktop) ;;
         drm) packages+=("${drm_packages[@]}") ;;
-        aarch64) packages+=("${aarch64_packages[@]}") ;;
-        aarch64-drm) packages+=("${aarch64_packages[@]}" "${drm_packages[@]/%/:arm64}") ;;
+        aarch64 | aarch64-drm) packages+=("${aarch64_packages[@]}") ;;
         *) die "unknown target $target (desktop, drm, aarch64, aarch64-drm)" ;;
     esac
 done
 
-native_arch="$(dpkg --print-architecture)"
-
-# Packages not installed, one a line; foreign ones keep their :arch.
+# Packages not installed, one a line.
 missing_packages() {
     local installed
-    installed="$(dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\n' "${packages[@]}" 2>/dev/null \
-        | awk -v native=":$native_arch" '$2 == "ii" { sub(native "$", "", $1); print $1 }' || true)"
+    installed="$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${packages[@]}" 2>/dev/null \
+        | awk '$2 == "ii" { print $1 }' || true)"
     local p
     for p in "${packages[@]}"; do
         grep -qx "$p" <<<"$installed" || echo "$p"
@@ -79,13 +89,36 @@ system_raylib() {
     return 1
 }
 
-# Whether a target's build is in place.
+# A raylib 6 build in DIR whose pkg-config file names DIR: in a checkout
+# moved to another folder it names the old one, and is built again.
+raylib_ready() {
+    compgen -G "$1/lib/libraylib.so.6[0-9][0-9]" >/dev/null && grep -qsx "prefix=$1" "$1/lib/pkgconfig/raylib.pc"
+}
+
+# What the handheld's build root holds, written in it once it is complete: a
+# root made for another list is made again.
+bullseye_stamp="Debian 11 bullseye for amd64 and arm64: ${bullseye_packages[*]}"
+
+# The handheld's raylib: built in that root with the math functions pinned
+# to their first glibc versions (cmake/aarch64-glibc-2.17.h).
+aarch64_drm_stamp="$bullseye_stamp; math at GLIBC_2.17"
+
+# The root is complete and its compiler runs in it (entering it needs root).
+bullseye_ready() {
+    [[ "$(cat "$deps/bullseye/.cindervault" 2>/dev/null)" == "$bullseye_stamp" ]] &&
+        [[ "$(id -u)" == 0 ]] && "$root/tools/handheld/run" aarch64-linux-gnu-g++ --version >/dev/null 2>&1
+}
+
+# Whether a target's build is in place. The handheld's raylib carries the
+# stamp of how it was built.
 ready() {
     case "$1" in
-        desktop) [[ -e "$deps/prefix/lib/libraylib.so.600" ]] || system_raylib ;;
-        drm) [[ -e "$deps/drm/lib/libraylib.so.600" ]] ;;
-        aarch64) [[ -e "$deps/aarch64-gtest/lib/libgtest_main.a" ]] ;;
-        aarch64-drm) [[ -e "$deps/aarch64-drm/lib/libraylib.so.600" ]] ;;
+        desktop) raylib_ready "$deps/prefix" || system_raylib ;;
+        drm) raylib_ready "$deps/drm" ;;
+        aarch64) bullseye_ready ;;
+        aarch64-drm)
+            bullseye_ready && raylib_ready "$deps/aarch64-drm" &&
+                [[ "$(cat "$deps/aarch64-drm/.cindervault" 2>/dev/null)" == "$aarch64_drm_stamp" ]] ;;
     esac
 }
 
@@ -136,30 +169,25 @@ debian_mirror() {
     } | awk '/^(https?|file):/ { sub(/\/+$/, ""); print; exit }'
 }
 
-missing="$(missing_packages)"
-if [[ -z "$missing" ]] && all_ready; then
-    exit 0
+# Ready builds come first: a machine without dpkg may have the packages by
+# other means, and then has nothing to do here.
+if all_ready; then
+    command -v dpkg-query >/dev/null || exit 0
+    missing="$(missing_packages)"
+    [[ -n "$missing" ]] || exit 0
+else
+    missing="$(missing_packages)"
 fi
 
 # --- Debian's packages -------------------------------------------------------
 if [[ -n "$missing" ]]; then
     list="$(tr '\n' ' ' <<<"$missing")"
     list="${list% }"
-    # the handheld's libraries are Debian's arm64 packages beside the machine's own
-    add_arm64=false
-    if grep -q ':arm64$' <<<"$missing" && ! dpkg --print-foreign-architectures | grep -qx arm64; then
-        add_arm64=true
-    fi
     if [[ "$(id -u)" != 0 ]]; then
         say "missing Debian packages: $list"
         say "install them as root, then run make again:"
-        if $add_arm64; then say "  dpkg --add-architecture arm64"; fi
         say "  apt-get update && apt-get install -y $list"
         exit 1
-    fi
-    if $add_arm64; then
-        say "adding the arm64 architecture to dpkg for the handheld's libraries"
-        dpkg --add-architecture arm64
     fi
     say "installing $list"
     export DEBIAN_FRONTEND=noninteractive
@@ -175,8 +203,6 @@ all_ready && exit 0
 # One build at a time (make -j test bench runs this twice); a second one
 # waits here and then finds the builds ready.
 mkdir -p "$deps"
-# The builds' pkg-config and CMake files name their prefix: the real folder,
-# so that they stay right when .deps is a link shared by several work trees.
 deps="$(cd "$deps" && pwd -P)"
 exec 9>"$deps/lock"
 flock 9
@@ -203,14 +229,20 @@ apt_private=(
     -o APT::Sandbox::User="$(id -un)"
 )
 
-# The newest Debian revision of an upstream version, e.g. 6.0 -> 6.0+ds-2.
+# The newest Debian revision of an upstream version, e.g. 6.0 -> 6.0+ds-2;
+# with a series as well (6.), the newest of the series when that version is gone.
 source_version() {
-    local package="$1" upstream="$2" best="" v
+    local package="$1" upstream="$2" series="${3:-}" best="" newest="" v
     for v in $(apt-cache "${apt_private[@]}" showsrc "$package" 2>>"$log" | awk '$1 == "Version:" { print $2 }'); do
-        [[ "$v" == "$upstream"[-+]* ]] || continue
-        if [[ -z "$best" ]] || dpkg --compare-versions "$v" gt "$best"; then best="$v"; fi
+        if [[ "$v" == "$upstream"[-+]* ]] && { [[ -z "$best" ]] || dpkg --compare-versions "$v" gt "$best"; }; then
+            best="$v"
+        fi
+        if [[ -n "$series" && "$v" == "$series"* ]] && { [[ -z "$newest" ]] || dpkg --compare-versions "$v" gt "$newest"; }; then
+            newest="$v"
+        fi
     done
-    [[ -n "$best" ]] || die "no $package $upstream source package on $mirror (trixie, sid)"
+    best="${best:-$newest}"
+    [[ -n "$best" ]] || die "no $package $upstream${series:+ or other ${series}x} source package on $mirror (trixie, sid)"
     echo "$best"
 }
 
@@ -229,18 +261,22 @@ Signed-By: $keyring
 EOF
     apt-get "${apt_private[@]}" update >>"$log" 2>&1
     glfw_deb="$(source_version glfw3 "$glfw_version")"
-    raylib_deb="$(source_version raylib "$raylib_version")"
+    raylib_deb="$(source_version raylib "$raylib_version" 6.)"
     (cd "$src" && apt-get "${apt_private[@]}" source --download-only "glfw3=$glfw_deb" "raylib=$raylib_deb") >>"$log" 2>&1
     rm -rf "$src/glfw3" "$src/raylib"
     dpkg-source -x "$src/glfw3_${glfw_deb#*:}.dsc" "$src/glfw3" >>"$log" 2>&1
     dpkg-source -x "$src/raylib_${raylib_deb#*:}.dsc" "$src/raylib" >>"$log" 2>&1
     rm -rf "$apt_dir"
-    have_sources || die "raylib $raylib_deb does not say RAYLIB_VERSION \"$raylib_version\" in raylib.h"
+    have_sources || die "raylib $raylib_deb does not say RAYLIB_VERSION \"6.x\" in raylib.h"
+    say "took raylib $raylib_version (Debian's $raylib_deb) and GLFW $glfw_deb"
 }
 
+# The unpacked sources; raylib_version becomes the 6.x they hold.
 have_sources() {
-    [[ -f "$src/glfw3/CMakeLists.txt" ]] &&
-        grep -qs "#define RAYLIB_VERSION  *\"$raylib_version\"" "$src/raylib/src/raylib.h"
+    [[ -f "$src/glfw3/CMakeLists.txt" ]] || return 1
+    local version
+    version="$(sed -n 's/^#define RAYLIB_VERSION *"\(6\.[^"]*\)".*/\1/p' "$src/raylib/src/raylib.h" 2>/dev/null)"
+    [[ -n "$version" ]] && raylib_version="$version"
 }
 
 # --- the builds --------------------------------------------------------------
@@ -262,8 +298,8 @@ stage_finish() {
 }
 
 check_soname() {
-    readelf -d "$1" | grep -q 'SONAME.*\[libraylib\.so\.600\]' \
-        || die "the built raylib does not carry the soname libraylib.so.600"
+    readelf -d "$1"/libraylib.so | grep -q 'SONAME.*\[libraylib\.so\.6[0-9][0-9]\]' \
+        || die "the built raylib does not carry a raylib 6 soname (libraylib.so.6NN)"
 }
 
 # raylib for the desktop, with GLFW inside it.
@@ -288,7 +324,7 @@ build_desktop() {
         -DCMAKE_SHARED_LINKER_FLAGS="-Wl,--exclude-libs,libglfw3.a" >>"$log" 2>&1
     cmake --build "$build/raylib" -j"$jobs" >>"$log" 2>&1
     stage_install raylib
-    check_soname "$stage$dest/lib/libraylib.so.600"
+    check_soname "$stage$dest/lib"
     stage_finish "$dest"
     say "raylib $raylib_version with GLFW $glfw_version ready in .deps/prefix"
 }
@@ -303,22 +339,56 @@ build_drm() {
         -DBUILD_SHARED_LIBS=ON -DPLATFORM=DRM -DBUILD_EXAMPLES=OFF "$@" >>"$log" 2>&1
     cmake --build "$build/$name" -j"$jobs" >>"$log" 2>&1
     stage_install "$name"
-    check_soname "$stage$dest/lib/libraylib.so.600"
+    check_soname "$stage$dest/lib"
     stage_finish "$dest"
     say "raylib $raylib_version for DRM ready in .deps/$name"
 }
 
-# GoogleTest from Debian's googletest source, for the aarch64 test programs.
-build_aarch64_gtest() {
-    local name=aarch64-gtest dest="$deps/aarch64-gtest"
-    say "building GoogleTest for aarch64 into .deps/$name (log: .deps/build.log)"
-    cmake -S /usr/src/googletest -B "$build/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$dest" -DCMAKE_INSTALL_LIBDIR=lib \
-        -DBUILD_GMOCK=OFF >>"$log" 2>&1
-    cmake --build "$build/$name" -j"$jobs" >>"$log" 2>&1
-    stage_install "$name"
-    stage_finish "$dest"
-    say "GoogleTest for aarch64 ready in .deps/$name"
+# step WHAT COMMAND...: runs COMMAND into the log; when it fails, says which
+# step it was with the end of the log, and stops.
+step() {
+    local what="$1"
+    shift
+    "$@" >>"$log" 2>&1 || { say "$what failed; the end of .deps/build.log:"; tail -n 30 "$log" >&2; exit 1; }
+}
+
+# in_tree DIR COMMAND...: COMMAND with DIR as its root and /proc mounted, in a
+# mount namespace that ends with it, so nothing stays mounted in DIR.
+in_tree() {
+    local tree="$1"
+    shift
+    unshare --mount --propagation private -- /bin/sh -c '
+        tree="$1"; shift
+        mount -t proc proc "$tree/proc" &&
+            exec chroot "$tree" /usr/bin/env PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
+    ' sh "$tree" "$@"
+}
+
+# The handheld's build root: Debian 11's minimal system from the machine's
+# mirror, its aarch64 cross compiler and, through multiarch, the arm64
+# libraries the program and tests link. Made in .deps/bullseye.new, which
+# becomes .deps/bullseye only when complete.
+build_bullseye() {
+    local dest="$deps/bullseye" tree="$deps/bullseye.new"
+    [[ "$(id -u)" == 0 ]] || die "the handheld's build root is made with debootstrap and entered with chroot: run tools/deps.sh ${targets[*]} as root"
+    mirror="$(debian_mirror || true)"
+    [[ -n "$mirror" ]] || die "no Debian mirror found in /etc/apt/sources.list{,.d}; cannot fetch Debian 11"
+    say "making the handheld's build root, Debian 11 with GCC 10 for aarch64, in .deps/bullseye (log: .deps/build.log)"
+    rm -rf --one-file-system "$tree"
+    step "debootstrap of Debian 11 (bullseye) from $mirror" \
+        debootstrap --variant=minbase --keyring="$keyring" bullseye "$tree" "$mirror"
+    echo "deb $mirror bullseye main" >"$tree/etc/apt/sources.list"
+    cp /etc/resolv.conf "$tree/etc/resolv.conf"
+    step "adding arm64 to the root's dpkg" in_tree "$tree" dpkg --add-architecture arm64
+    step "apt-get update in the root" in_tree "$tree" apt-get -q update
+    step "installing ${bullseye_packages[*]} in the root" \
+        in_tree "$tree" apt-get -q install -y --no-install-recommends "${bullseye_packages[@]}"
+    step "emptying the root's package cache" in_tree "$tree" apt-get clean
+    step "running the root's aarch64-linux-gnu-g++" in_tree "$tree" aarch64-linux-gnu-g++ --version
+    echo "$bullseye_stamp" >"$tree/.cindervault"
+    rm -rf --one-file-system "$dest"
+    mv "$tree" "$dest"
+    say "the handheld's build root is ready in .deps/bullseye"
 }
 
 for target in "${targets[@]}"; do
@@ -331,10 +401,12 @@ for target in "${targets[@]}"; do
             have_sources || fetch_sources
             build_drm drm ;;
         aarch64)
-            build_aarch64_gtest ;;
+            build_bullseye ;;
         aarch64-drm)
+            bullseye_ready || build_bullseye
             have_sources || fetch_sources
-            build_drm aarch64-drm -DCMAKE_TOOLCHAIN_FILE="$toolchain" ;;
+            build_drm aarch64-drm -DCMAKE_TOOLCHAIN_FILE="$toolchain"
+            echo "$aarch64_drm_stamp" >"$deps/aarch64-drm/.cindervault" ;;
     esac
 done
 rm -rf "$build"

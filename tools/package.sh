@@ -9,7 +9,10 @@ handheld="$(realpath "$1")"
 desktop="$(realpath "$2")"
 out="$3"
 root="$(cd "$(dirname "$0")/.." && pwd)"
-raylib="$root/.deps/aarch64-drm/lib/libraylib.so.600"
+strip="$root/tools/handheld/aarch64-linux-gnu-strip"
+# raylib under its soname, as the program asks for it
+raylib="$(realpath "$root/.deps/aarch64-drm/lib/libraylib.so")"
+soname="$(readelf -d "$raylib" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')"
 
 port="$out/cindervault"
 game="$port/cindervault"
@@ -20,8 +23,8 @@ cp "$root/tools/port/port.json" "$root/tools/port/README.md" "$port/"
 install -m 755 "$root/tools/port/Cindervault.sh" "$port/Cindervault.sh"
 
 # the program and its raylib, without their debugging symbols
-aarch64-linux-gnu-strip -o "$game/cindervault" "$handheld"
-aarch64-linux-gnu-strip -o "$game/libraylib.so.600" "$(realpath "$raylib")"
+"$strip" -o "$game/cindervault" "$handheld"
+"$strip" -o "$game/$soname" "$raylib"
 cp "$root/LICENSE" "$game/LICENSE"
 cp "$root/.deps/src/raylib/LICENSE" "$game/LICENSE-raylib.txt"
 cp "$root/licenses/unifont.txt" "$game/LICENSE-unifont.txt"

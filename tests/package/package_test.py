@@ -1,6 +1,8 @@
 """The handheld port as `make package` zips it: the layout port launchers
 expect, port.json, the aarch64 program and its DRM raylib, the screenshot,
-the licences, and the launch script run in a stand-in launcher.
+the licences, the launch script run in a stand-in launcher, and every ELF
+file asking for no C or C++ run-time newer than old firmwares carry; the
+program starts under qemu-user on the handheld build root's glibc 2.31.
     python3 tests/package/package_test.py dist/cindervault.zip"""
 import json
 import os
@@ -18,26 +20,45 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import png  # noqa: E402
 
 ZIP = os.environ.get("CV_PACKAGE", "dist/cindervault.zip")
+CHECKOUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+# the Debian 11 root the port is built in (tools/deps.sh aarch64)
+BULLSEYE = os.path.join(CHECKOUT, ".deps", "bullseye")
 GAME = "cindervault/cindervault/"
+# raylib under its soname: libraylib.so.600 for 6.0, and so on for a later 6.x
+RAYLIB_NAME = re.compile(r"libraylib\.so\.6\d\d")
 ENTRIES = {
     "cindervault/port.json": 0o644,
     "cindervault/README.md": 0o644,
     "cindervault/screenshot.png": 0o644,
     "cindervault/Cindervault.sh": 0o755,
     GAME + "cindervault": 0o755,
-    GAME + "libraylib.so.600": 0o755,
+    GAME + "libraylib.so.6NN": 0o755,
     GAME + "LICENSE": 0o644,
     GAME + "LICENSE-raylib.txt": 0o644,
     GAME + "LICENSE-unifont.txt": 0o644,
     GAME + "LICENSE-noto-cjk.txt": 0o644,
 }
 EM_AARCH64 = 183
+# The newest symbol versions a firmware must have: aarch64's first glibc, 2.17
+# (ArkOS's Ubuntu 19.10 base has 2.30), and no more than GCC 10's libstdc++.
+NEWEST = {"GLIBC": (2, 17), "GLIBCXX": (3, 4, 28), "CXXABI": (1, 3, 12)}
 
 
 def needed(path):
     """The shared libraries an ELF file names."""
     out = subprocess.run(["readelf", "-d", path], capture_output=True, text=True, check=True).stdout
     return re.findall(r"\(NEEDED\)\s+Shared library: \[([^]]+)\]", out)
+
+
+def version_needs(path):
+    """Each library an ELF file asks symbol versions of, with the newest version
+    it asks of each family (GLIBC, GLIBCXX, CXXABI...)."""
+    out = subprocess.run(["readelf", "-V", "-W", path], capture_output=True, text=True, check=True).stdout
+    newest = {}
+    for family, number in re.findall(r"Name: ([A-Z]+)_([0-9.]+)", out):
+        version = tuple(int(part) for part in number.split("."))
+        newest[family] = max(newest.get(family, version), version)
+    return newest
 
 
 class Package(unittest.TestCase):
@@ -48,6 +69,8 @@ class Package(unittest.TestCase):
             cls.infos = {info.filename: info for info in z.infolist()}
             z.extractall(cls.scratch)
         cls.port = os.path.join(cls.scratch, "cindervault")
+        cls.raylib = next((os.path.basename(name) for name in cls.infos
+                           if RAYLIB_NAME.fullmatch(os.path.basename(name))), "libraylib.so.6NN")
 
     @classmethod
     def tearDownClass(cls):
@@ -57,8 +80,9 @@ class Package(unittest.TestCase):
         return os.path.join(self.scratch, name)
 
     def test_entries_and_their_modes(self):
-        self.assertEqual(set(self.infos), set(ENTRIES))
-        for name, mode in ENTRIES.items():
+        entries = {name.replace("libraylib.so.6NN", self.raylib): mode for name, mode in ENTRIES.items()}
+        self.assertEqual(set(self.infos), set(entries))
+        for name, mode in entries.items():
             self.assertEqual(self.infos[name].external_attr >> 16 & 0o777, mode, name)
 
     def test_port_json(self):
@@ -85,20 +109,49 @@ class Package(unittest.TestCase):
         self.assertEqual(attr["arch"], ["aarch64"])
 
     def test_program_and_raylib_are_aarch64_and_drm(self):
-        for name in ("cindervault", "libraylib.so.600"):
+        for name in ("cindervault", self.raylib):
             with open(self.path(GAME + name), "rb") as f:
                 head = f.read(20)
             self.assertEqual(head[:5], b"\x7fELF\x02", name)  # 64-bit
             self.assertEqual(struct.unpack_from("<H", head, 18)[0], EM_AARCH64, name)
         program = needed(self.path(GAME + "cindervault"))
-        self.assertIn("libraylib.so.600", program)
+        self.assertIn(self.raylib, program)
         # the C++ run-time is inside: firmwares carry older ones
         self.assertNotIn("libstdc++.so.6", program)
-        library = needed(self.path(GAME + "libraylib.so.600"))
+        library = needed(self.path(GAME + self.raylib))
         for drm in ("libdrm.so.2", "libgbm.so.1", "libEGL.so.1", "libGLESv2.so.2"):
             self.assertIn(drm, library)
         for name in program + library:
             self.assertNotRegex(name, r"^lib(X|x|GL\.|GLX|glfw|wayland)", name)
+
+    def test_no_elf_file_asks_for_a_newer_run_time_than_old_firmwares_carry(self):
+        elves = []
+        for name in self.infos:
+            with open(self.path(name), "rb") as f:
+                if f.read(4) == b"\x7fELF":
+                    elves.append(name)
+        self.assertEqual(sorted(elves), [GAME + "cindervault", GAME + self.raylib])
+        for name in elves:
+            newest = version_needs(self.path(name))
+            self.assertIn("GLIBC", newest, name)
+            for family, limit in NEWEST.items():
+                if family in newest:
+                    self.assertLessEqual(newest[family], limit, f"{name} asks for {family}_{newest[family]}")
+            found = ", ".join(f"{family}_{'.'.join(map(str, v))}" for family, v in sorted(newest.items()))
+            print(f"\n{name}: newest versions asked for: {found}", file=sys.stderr)
+
+    def test_program_starts_on_glibc_2_31(self):
+        # qemu-user runs it with the build root's arm64 C library and the
+        # libdrm, GBM, EGL and GLES2 of Debian 11; raylib comes from beside it
+        program = self.path(GAME + "cindervault")
+        os.chmod(program, 0o755)  # extracting drops the mode
+        result = subprocess.run(["qemu-aarch64", "-L", BULLSEYE, program, "--version"],
+                                capture_output=True, text=True, timeout=60)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertRegex(result.stdout, r"^cindervault \S+\n$")
+        libc = subprocess.run(["qemu-aarch64", "-L", BULLSEYE, os.path.join(BULLSEYE, "lib/aarch64-linux-gnu/libc.so.6")],
+                              capture_output=True, text=True, timeout=60).stdout
+        self.assertIn("release version 2.31", libc.splitlines()[0])
 
     def test_screenshot_is_the_640_by_480_screen(self):
         width, height, channels, rows = png.read(self.path("cindervault/screenshot.png"))
