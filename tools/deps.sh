@@ -200,6 +200,11 @@ if [[ -n "$missing" ]]; then
 fi
 all_ready && exit 0
 
+# The handheld's build root is made with debootstrap and entered with chroot.
+if [[ "$(id -u)" != 0 && " ${targets[*]} " == *" aarch64"* ]]; then
+    die "the handheld's build root needs root to make and enter: run as root: tools/deps.sh ${targets[*]}"
+fi
+
 # One build at a time (make -j test bench runs this twice); a second one
 # waits here and then finds the builds ready.
 mkdir -p "$deps"
@@ -370,7 +375,6 @@ in_tree() {
 # becomes .deps/bullseye only when complete.
 build_bullseye() {
     local dest="$deps/bullseye" tree="$deps/bullseye.new"
-    [[ "$(id -u)" == 0 ]] || die "the handheld's build root is made with debootstrap and entered with chroot: run tools/deps.sh ${targets[*]} as root"
     mirror="$(debian_mirror || true)"
     [[ -n "$mirror" ]] || die "no Debian mirror found in /etc/apt/sources.list{,.d}; cannot fetch Debian 11"
     say "making the handheld's build root, Debian 11 with GCC 10 for aarch64, in .deps/bullseye (log: .deps/build.log)"
