@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -29,15 +33,30 @@ struct Digest {
         add(list.size());
         for (const T& item : list) add(item);
     }
+    void add(std::string_view s) { bytes(s.data(), s.size()); }
+    template <typename T, std::size_t N> void add(const std::array<T, N>& list) {
+        for (const T& item : list) add(item);
+    }
+    // Every field of the three records the rules move most; a field added
+    // to one of them changes its size and stops the build here until it is
+    // digested too.
+    void add(const data::EnemyDef& d) {
+        add(d.id), add(d.name), add(d.hp), add(d.radius), add(d.speed), add(d.damage), add(d.colour), add(d.armor);
+        add(d.kind);
+    }
     void add(const Enemy& e) {
-        add(e.uid), add(e.x), add(e.y), add(e.hp), add(e.armor), add(e.anim_time), add(e.cooldown), add(e.flash_time);
+        static_assert(sizeof(Enemy) == 184, "digest every field of Enemy");
+        add(e.def), add(e.uid), add(e.x), add(e.y), add(e.r), add(e.hp), add(e.max_hp), add(e.speed), add(e.damage);
+        add(e.colour), add(e.accent), add(e.armor), add(e.anim_time), add(e.cooldown), add(e.flash_time);
         add(e.slow_time), add(e.burn_time), add(e.burn_dps), add(e.stuck_time), add(e.best_dist), add(e.noclip_time);
         add(e.charge_time), add(e.charge_vel), add(e.phase), add(e.attack_time), add(e.attack_count), add(e.armor_time);
-        add(e.mark_time), add(e.attack), add(e.dead), add(e.fired);
+        add(e.mark_time), add(e.attack), add(e.kind), add(e.dead), add(e.boss), add(e.fired);
     }
     void add(const Bullet& b) {
+        static_assert(sizeof(Bullet) == 88, "digest every field of Bullet");
         add(b.hits), add(b.weapon), add(b.pos), add(b.dir), add(b.radius), add(b.damage), add(b.speed), add(b.life);
-        add(b.bounces), add(b.pierce), add(b.age), add(b.friendly), add(b.crit), add(b.spent), add(b.kind);
+        add(b.colour), add(b.bounces), add(b.pierce), add(b.age), add(b.friendly), add(b.crit), add(b.spent);
+        add(b.kind);
     }
     void add(const Swing& s) { add(s.hits), add(s.pos), add(s.angle), add(s.age), add(s.damage), add(s.reverse); }
     void add(const Beam& b) { add(b.pos), add(b.angle), add(b.age), add(b.life), add(b.hit_cd); }
@@ -46,12 +65,23 @@ struct Digest {
     void add(const Pickup& p) { add(p.weapon), add(p.pos), add(p.age), add(p.amount), add(p.kind); }
     void add(const Part& p) { add(p.pos), add(p.vel), add(p.life), add(p.colour), add(p.size); }
     void add(const FloatText& t) { add(t.text), add(t.pos), add(t.life); }
+    // The hero's row is the table's, with the skin's colours.
+    void add(const data::HeroDef& h) {
+        add(h.number), add(h.id), add(h.name), add(h.hp), add(h.shield), add(h.speed), add(h.power), add(h.crit);
+        add(h.luck), add(h.price), add(h.skill_name), add(h.skill_cd), add(h.ult_name), add(h.signature_weapon);
+        add(h.palette.body), add(h.palette.dark), add(h.palette.skin_tone), add(h.palette.accent), add(h.palette.extra);
+    }
     void add(const Player& p) {
-        add(p.weapons), add(p.dash_hits), add(p.slot), add(p.kill_count), add(p.pos), add(p.hp), add(p.max_hp);
-        add(p.shield), add(p.ammo), add(p.fire_cd), add(p.reload), add(p.charge), add(p.invuln), add(p.aim);
-        add(p.ult_charge), add(p.ult_cd), add(p.skill_cd), add(p.whirl), add(p.dash_cd), add(p.dash_time);
-        add(p.dealt_total), add(p.frenzy), add(p.regen), add(p.kick), add(p.slow), add(p.since_hurt);
-        add(p.shield_acc), add(p.barrier_time), add(p.rain_time), add(p.rain_at);
+        static_assert(sizeof(Player) == 488, "digest every field of Player");
+        add(p.weapons), add(p.dash_hits), add(p.hero), add(p.skin), add(p.slot), add(p.kill_count), add(p.signature);
+        add(p.pos), add(p.radius), add(p.hp), add(p.max_hp), add(p.shield), add(p.max_shield), add(p.speed);
+        add(p.power), add(p.crit_chance), add(p.crit_mult), add(p.luck), add(p.ammo), add(p.fire_cd), add(p.reload);
+        add(p.charge), add(p.invuln), add(p.muzzle), add(p.walk_time), add(p.aim), add(p.ult_charge), add(p.ult_cd);
+        add(p.skill_cd), add(p.whirl), add(p.dash_cd), add(p.dash_time), add(p.dash_dir), add(p.lifesteal);
+        add(p.bounce_bonus), add(p.mag_mult), add(p.fire_mult), add(p.dealt_total), add(p.aura_tick), add(p.frenzy);
+        add(p.regen), add(p.regen_acc), add(p.kick), add(p.slow), add(p.since_hurt), add(p.shield_acc);
+        add(p.barrier_time), add(p.barrier_angle), add(p.barrier_tick), add(p.rain_time), add(p.rain_tick);
+        add(p.rain_at), add(p.charging), add(p.burn_rounds), add(p.frost_rounds);
     }
 };
 
@@ -146,28 +176,63 @@ TEST(Play, AScriptedKnightClearsTheFirstTwoFightRooms) {
     EXPECT_EQ(game.scene, Scene::Play);
 }
 
-TEST(Play, TheSameSeedAndControlsGiveTheSameGame) {
-    // two heroes with different weapons, a minute of fighting each
-    std::vector<uint64_t> digests;
-    for (uint64_t hero : {3u, 8u}) {
-        uint64_t first = 0;
-        for (int pass = 0; pass < 2; pass++) {
-            Game game = in_first_room(hero);
-            game.player->max_hp = game.player->hp = 400; // long enough a fight to see rooms change
-            for (int frame = 0; frame < 3600; frame++) {
-                ControlFrame c = hunter(game);
-                c.b = frame % 90 == 0; // a dash now and then
-                c.x = frame % 240 == 0;
-                // uneven frame times, as a real loop has
-                game.update(c, frame % 7 == 0 ? 0.05f : FRAME);
-            }
-            EXPECT_GT(game.kills, 5u);
-            if (pass == 0) first = digest(game);
-            else EXPECT_EQ(digest(game), first) << "hero " << hero;
+namespace {
+
+// Four minutes of every power a hero has, through room after room: the
+// hunter with dashes, skill, ultimate and weapon switches, offers taken,
+// uneven frame times as a real loop has. The digest of the whole state is
+// taken every second and folded into one.
+uint64_t scripted_play(uint64_t hero, uint64_t& rooms) {
+    Game game = in_first_room(hero);
+    // hardy and strong enough to get through many rooms
+    game.player->max_hp = game.player->hp = 5000;
+    game.player->power = 3;
+    Digest whole;
+    Vec2 last = game.player->pos;
+    float stuck = 0;
+    for (int frame = 0; frame < 4 * 60 * 60 && game.scene == Scene::Play; frame++) {
+        ControlFrame c = hunter(game);
+        c.b = frame % 90 == 0;
+        c.x = frame % 240 == 0;
+        c.y = frame % 300 == 0;
+        c.r1 = frame % 600 == 0;
+        c.l1 = frame % 900 == 0;
+        if (game.panel == Panel::Offer) c = {.a = true};
+        const float dt = frame % 7 == 0 ? 0.05f : FRAME;
+        game.update(c, dt);
+        if (!game.player) continue;
+        // a hero caught on a wall corner for a second is lifted next to its goal
+        stuck = distance(game.player->pos, last) < 0.5f ? stuck + dt : 0;
+        last = game.player->pos;
+        if (stuck > 1) {
+            const Enemy* target = nearest(game);
+            const Vec2 goal = target ? Vec2{target->x, target->y} : Vec2{580, 168};
+            if (auto free = game.nearest_free(goal.x - 30, goal.y, game.player->radius)) game.player->pos = *free;
+            stuck = 0;
         }
+        if (frame % 60 == 0) whole.add(digest(game));
+    }
+    whole.add(digest(game));
+    rooms = game.rooms_entered;
+    return whole.h;
+}
+
+} // namespace
+
+TEST(Play, TheSameSeedAndControlsGiveTheSameGame) {
+    std::vector<uint64_t> digests;
+    for (uint64_t hero = 0; hero < data::HEROES.size(); hero++) {
+        uint64_t rooms = 0, again = 0;
+        const uint64_t first = scripted_play(hero, rooms);
+        EXPECT_EQ(scripted_play(hero, again), first) << data::HEROES[hero].id;
+        EXPECT_GE(rooms, 8u) << data::HEROES[hero].id; // the play went through many rooms
+        std::printf("%-10s %016llx after %llu rooms\n", std::string(data::HEROES[hero].id).c_str(),
+                    static_cast<unsigned long long>(first), static_cast<unsigned long long>(rooms));
         digests.push_back(first);
     }
-    EXPECT_NE(digests[0], digests[1]); // the digest does see the state
+    // the digest does see the state: no two heroes play the same game
+    std::sort(digests.begin(), digests.end());
+    EXPECT_EQ(std::adjacent_find(digests.begin(), digests.end()), digests.end());
 }
 
 namespace {
