@@ -79,12 +79,6 @@ std::optional<HeroModel> hero_draw(std::string_view id) {
     return std::nullopt;
 }
 
-uint32_t hero_index(std::string_view id) {
-    for (const data::HeroDef& h : data::HEROES)
-        if (h.id == id) return h.number;
-    return 0;
-}
-
 SpriteRef hero_sprite(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame) {
     return get_or_paint(hero_key(hero, skinned, skin, frame), [&] {
         Painted painted = paint_hero(hero, skinned, skin, frame, false);

@@ -30,9 +30,6 @@ Palette hero_pal(const data::HeroDef& hero, bool skinned, uint32_t skin);
 // The model of a hero id; none for an id that is not one of the ten.
 std::optional<HeroModel> hero_draw(std::string_view id);
 
-// The hero index of an id in HEROES; an unknown id is the knight, 0.
-uint32_t hero_index(std::string_view id);
-
 // A hero in a look and walk frame: index modulo 10, skin and frame modulo 4.
 SpriteRef hero_sprite(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame);
 // The same without its weapon and leaning by lean pixels at the top (clamped

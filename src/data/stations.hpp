@@ -8,21 +8,38 @@
 
 namespace data {
 
+// The stations by row: what interacting with one does, and how it is drawn.
+enum class StationKind : uint8_t { Rack = 0, Dummy = 1, Supply = 2, Closet = 3, Portal = 4 };
+
 struct Station {
-    std::string_view id = {};   // key interact dispatches on
-    std::string_view name = {}; // shown when in reach
-    std::string_view hint = {}; // one-line description shown with the name
-    float x = 0;                // world px
-    float y = 0;                // world px
+    StationKind kind = StationKind::Rack; // equals the row index
+    std::string_view id = {};             // ascii identifier
+    std::string_view name = {};           // shown when in reach
+    std::string_view hint = {};           // one-line description shown with the name
+    float x = 0;                          // world px
+    float y = 0;                          // world px
 };
 
 inline constexpr std::array<Station, 5> STATIONS{{
-    {.id = "rack", .name = "武器架", .hint = "打开武器架，挑两把枪带走", .x = 83.2f, .y = 80},
-    {.id = "dummy", .name = "练习木桩", .hint = "自由射击，看伤害数字", .x = 470.4f, .y = 99.2f},
-    {.id = "supply", .name = "补给台", .hint = "3 金币：恢复一点护盾或生命", .x = 83.2f, .y = 332.8f},
-    {.id = "closet", .name = "衣橱", .hint = "切换角色与外观", .x = 288, .y = 345.6f},
-    {.id = "portal", .name = "传送门", .hint = "出发前往 1-1", .x = 521.6f, .y = 208},
+    {.kind = StationKind::Rack, .id = "rack", .name = "武器架", .hint = "打开武器架，挑两把枪带走", .x = 83.2f, .y = 80},
+    {.kind = StationKind::Dummy, .id = "dummy", .name = "练习木桩", .hint = "自由射击，看伤害数字", .x = 470.4f, .y = 99.2f},
+    {.kind = StationKind::Supply, .id = "supply", .name = "补给台", .hint = "3 金币：恢复一点护盾或生命", .x = 83.2f, .y = 332.8f},
+    {.kind = StationKind::Closet, .id = "closet", .name = "衣橱", .hint = "切换角色与外观", .x = 288, .y = 345.6f},
+    {.kind = StationKind::Portal, .id = "portal", .name = "传送门", .hint = "出发前往 1-1", .x = 521.6f, .y = 208},
 }};
+
+inline constexpr const Station& station(StationKind kind) { return STATIONS[static_cast<std::size_t>(kind)]; }
+
+// Where a run starts from: the portal in the lobby.
+inline constexpr float PORTAL_X = station(StationKind::Portal).x;
+inline constexpr float PORTAL_Y = station(StationKind::Portal).y;
+
+constexpr bool station_rows_are_kinds() {
+    for (std::size_t i = 0; i < STATIONS.size(); i++)
+        if (static_cast<std::size_t>(STATIONS[i].kind) != i) return false;
+    return true;
+}
+static_assert(station_rows_are_kinds(), "a station's kind is its row");
 
 // The station with this id; nothing for any other id.
 std::optional<Station> lobby(std::string_view id);

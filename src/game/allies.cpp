@@ -40,7 +40,7 @@ void Game::update_allies(float dt) {
         const AllyDef& def = ALLY_KINDS[static_cast<std::size_t>(ally.kind)];
 
         if (ally.kind == AllyKind::Turret) {
-            ally.pos = {std::clamp(ally.pos.x, 20.0f, 580.0f), std::clamp(ally.pos.y, 20.0f, 412.0f)};
+            ally.pos = inside_field(ally.pos, 20);
         } else {
             // the goal lies beyond the hero, so a follower keeps swinging across it
             const Vec2 hero = player->pos;
@@ -49,7 +49,7 @@ void Game::update_allies(float dt) {
             const Vec2 goal = hero + from_angle(sway) * def.follow;
             const float d = std::max(distance(ally.pos, goal), 1.0f);
             if (d > 4) ally.pos += (goal - ally.pos) * (WALK_SPEED * dt / d);
-            ally.pos = {std::clamp(ally.pos.x, 10.0f, 590.0f), std::clamp(ally.pos.y, 10.0f, 422.0f)};
+            ally.pos = inside_field(ally.pos, 10);
         }
 
         // the cool-down keeps running without a target, so one coming into range is shot at once

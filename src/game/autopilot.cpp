@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Vec2 PORTAL{521.6f, 208};
+constexpr Vec2 PORTAL{data::PORTAL_X, data::PORTAL_Y};
 constexpr float PORTAL_REACH = 26; // px: near enough to press A, well inside the station's reach
 constexpr Vec2 DOOR{588, 156};     // the middle of the gap in the right-hand wall
 constexpr float GUN_RANGE = 120;   // px a gunner keeps from its target
@@ -58,7 +58,7 @@ ControlFrame Game::autopilot() const {
         if (!player) break;
         const Player& p = *player;
 
-        if (p.ult_charge >= 100 && p.ult_cd <= 0 && !enemies.empty()) out.y = true;
+        if (p.ult_charge >= MAX_ULT_CHARGE && p.ult_cd <= 0 && !enemies.empty()) out.y = true;
         else if (p.skill_cd <= 0 && !enemies.empty()) out.x = true;
 
         // a boss first, else the nearest living enemy

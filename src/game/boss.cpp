@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
-
 // The attack sets, by the dungeon's boss_kind.
 constexpr uint32_t STONE = 0;
 constexpr uint32_t ICE = 1;
@@ -121,7 +119,7 @@ void summon(Game& game, const Enemy& boss, std::string_view id, float radius, st
     for (const float offset : offsets) {
         const auto living = std::count_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return !e.dead; });
         if (static_cast<std::size_t>(living) > SUMMON_LIMIT) continue;
-        const Vec2 at = position(boss) + from_angle(TWO_PI * game.rng.rand() + offset) * radius;
+        const Vec2 at = position(boss) + from_angle(TAU * game.rng.rand() + offset) * radius;
         game.spawn_enemy(id, at.x, at.y);
     }
 }
@@ -154,7 +152,7 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
     case key(LAVA, 1): {
         game.spawn_hazard(HazardKind::Lava, player.x, player.y, 56, 6, 1);
         for (int pool = 0; pool < 2; pool++) {
-            const Vec2 at = player + from_angle(TWO_PI * game.rng.rand()) * 90;
+            const Vec2 at = player + from_angle(TAU * game.rng.rand()) * 90;
             game.spawn_hazard(HazardKind::Lava, at.x, at.y, 56, 6, 1);
         }
         break;
@@ -194,7 +192,7 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
     case key(ABYSS, 1): {
         // lands just short of the player, on the boss's side; a wall there keeps it home
         const Vec2 target = player - aim.unit * 96;
-        const Vec2 landing{std::clamp(target.x, 40.0f, 560.0f), std::clamp(target.y, 40.0f, 392.0f)};
+        const Vec2 landing = inside_field(target, 40);
         if (game.free_at(landing.x, landing.y, boss.r)) {
             boss.x = landing.x;
             boss.y = landing.y;
@@ -230,7 +228,7 @@ void fire_volley(Game& game, const Enemy& boss, const AttackDef& def, float angl
             game.fire_hostile(from, angle + (static_cast<float>(k) - static_cast<float>(n) / 2) * def.spacing, shot);
     } else {
         for (uint32_t k = 0; k < n; k++)
-            game.fire_hostile(from, TWO_PI * static_cast<float>(k) / static_cast<float>(n) + def.spacing, shot);
+            game.fire_hostile(from, TAU * static_cast<float>(k) / static_cast<float>(n) + def.spacing, shot);
     }
 }
 
@@ -286,7 +284,7 @@ void Game::update_boss(Enemy& boss, float dt) {
         if (26 * dt > u1) {
             const float u2 = rng.rand();
             const float u3 = rng.rand();
-            add_part(Part{.pos = position(boss) + from_angle(TWO_PI * u2) * (34 + 12 * u3), .vel = {0, -20}, .life = 0.35f,
+            add_part(Part{.pos = position(boss) + from_angle(TAU * u2) * (34 + 12 * u3), .vel = {0, -20}, .life = 0.35f,
                           .colour = boss.accent, .size = 2});
         }
     }

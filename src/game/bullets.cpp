@@ -81,8 +81,8 @@ private:
 
 void Game::update_bullets(float dt) {
     if (!player) return;
-    const float blast = player->hero.id == "guard" ? 96.0f : 72.0f;
-    const bool shade = player->hero.id == "shade";
+    const float blast = player->hero.traits.blast;
+    const bool marks = player->hero.traits.marks;
     const float power = player->power;
     const bool barrier = player->barrier_time > 0;
     const Vec2 across = from_angle(player->barrier_angle); // (c, s): the way the barrier faces
@@ -184,7 +184,7 @@ void Game::update_bullets(float dt) {
         }
 
         hits++;
-        const bool marked = shade && target->mark_time > 0;
+        const bool marked = marks && target->mark_time > 0;
         if (b->kind == data::WeaponKind::Flame || player->burn_rounds) {
             target->burn_time = 2.2f;
             target->burn_dps = std::max(target->burn_dps, 0.25f * b->damage + 3);
@@ -194,7 +194,7 @@ void Game::update_bullets(float dt) {
         impact(at.x, at.y, b->weapon);
         b = &bullets[i];
         damage_uid(uid, false, b->crit, b->damage, 0);
-        if (shade) {
+        if (marks) {
             if (marked) {
                 // the mark bursts where the enemy stood, or where the round struck if it died
                 const Enemy* struck = find_enemy(uid);

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float TAU = 6.2831855f;
-
 // A shot frozen in mid-air for the fight picture: one of each look.
 struct HangingShot {
     uint64_t gun = 0;    // the bullet's weapon
@@ -83,7 +81,7 @@ void Game::capture_scene(const std::string& name) {
     } else if (name == "lobby") {
         stage_lobby();
         player->pos = {240, 224.64f};
-        near_station = data::lobby("closet");
+        near_station = data::station(data::StationKind::Closet);
     } else if (name == "rack") {
         stage_lobby();
         panel = Panel::Rack;
@@ -147,7 +145,7 @@ void Game::capture_scene(const std::string& name) {
         }
     } else if (name == "combo") {
         Player& p = stage_room(2);
-        p.ult_charge = 100;
+        p.ult_charge = MAX_ULT_CHARGE;
         p.pos = {300, 216};
         spawn_enemy("goblin", 300, 129.6f);
         spawn_enemy("goblin", 372, 302.4f);
@@ -176,7 +174,7 @@ void Game::capture_scene(const std::string& name) {
         p.shield = 1;
         p.pos = {180, 237.6f};
         p.aim = {1, -0.15f};
-        p.ult_charge = 100;
+        p.ult_charge = MAX_ULT_CHARGE;
     } else if (name == "bossskill") {
         Player& p = stage_room(24);
         Vec2 entry = BOSS_STAND;

@@ -5,12 +5,6 @@
 #include <cmath>
 #include <string>
 
-namespace {
-
-constexpr float MAX_ULT_CHARGE = 100;
-
-} // namespace
-
 void Game::damage_uid(uint32_t uid, bool knock, bool crit, float amount, float knock_dist) {
     Enemy* enemy = find_enemy(uid);
     if (!enemy || enemy->dead) return;
@@ -62,8 +56,9 @@ void Game::push_away(uint32_t uid, Vec2 from, float dist) {
     if (!free_at(x, enemy->y, enemy->r)) x = enemy->x;
     float y = enemy->y + dist * away.y / l;
     if (!free_at(x, y, enemy->r)) y = enemy->y;
-    enemy->x = std::clamp(x, enemy->r + 2, 598 - enemy->r);
-    enemy->y = std::clamp(y, enemy->r + 2, 430 - enemy->r);
+    const Vec2 kept = inside_field({x, y}, enemy->r + 2);
+    enemy->x = kept.x;
+    enemy->y = kept.y;
 }
 
 void Game::kill_uid(uint32_t uid) {
@@ -87,7 +82,7 @@ void Game::kill_uid(uint32_t uid) {
         gain = elite ? 18 : 8;
     }
     if (player) {
-        if (player->hero.id == "guard") gain *= 1.3f;
+        gain *= player->hero.traits.kill_charge;
         player->ult_charge = std::min(player->ult_charge + gain, MAX_ULT_CHARGE);
     }
 

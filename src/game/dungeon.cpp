@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float TAU = 6.2831855f;
-
 // Every dungeon runs the same five rooms.
 constexpr RoomKind DUNGEON_ROOMS[] = {RoomKind::Fight, RoomKind::Fight, RoomKind::Elite, RoomKind::Supply, RoomKind::Boss};
 

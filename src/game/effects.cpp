@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t MAX_PARTS = 360;
-constexpr float TWO_PI = 2 * std::numbers::pi_v<float>;
 
 // Particles a request for `count` makes at this "particles" setting: 低, 中, 高 (and anything above).
 uint32_t scaled_count(uint64_t density, uint32_t count) {
@@ -36,7 +35,7 @@ void Game::burst(float x, float y, float speed, uint32_t colour, uint32_t count)
     const uint32_t n = scaled_count(settings[data::setting::PARTICLES], count);
     drop_oldest(parts, n);
     for (uint32_t i = 0; i < n; i++) {
-        const float angle = rng.rand() * TWO_PI;
+        const float angle = rng.rand() * TAU;
         const float v = speed * (0.3f + 0.7f * rng.rand());
         const float life = 0.25f + 0.35f * rng.rand();
         const float size = std::trunc(3 * rng.rand()) + 1;
@@ -49,7 +48,7 @@ void Game::impact(float x, float y, uint64_t weapon) {
     const uint32_t n = scaled_count(settings[data::setting::PARTICLES], row.count);
     drop_oldest(parts, n);
     for (uint32_t j = 0; j < n; j++) {
-        const float angle = rng.rand() * TWO_PI;
+        const float angle = rng.rand() * TAU;
         const float v = row.speed * (0.35f + 0.65f * rng.rand());
         const float life = 0.2f + 0.35f * rng.rand();
         add_part(Part{.pos = {x, y},

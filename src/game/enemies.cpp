@@ -181,8 +181,9 @@ void Game::walk_enemy(Enemy& enemy, Vec2 step, bool through_walls) {
         if (!free_at(x, enemy.y, enemy.r)) x = enemy.x;
         if (!free_at(x, y, enemy.r)) y = enemy.y;
     }
-    enemy.x = std::clamp(x, enemy.r + 2, 598 - enemy.r);
-    enemy.y = std::clamp(y, enemy.r + 2, 430 - enemy.r);
+    const Vec2 kept = inside_field({x, y}, enemy.r + 2);
+    enemy.x = kept.x;
+    enemy.y = kept.y;
 }
 
 void Game::fire_hostile(Vec2 from, float angle, const ShotDef& shot) {

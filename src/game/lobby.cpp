@@ -36,22 +36,28 @@ void Game::search_station(const ControlFrame& controls) {
 
 void Game::interact(const data::Station& station) {
     play(Sfx::MenuConfirm);
-    if (station.id == "rack") {
+    switch (station.kind) {
+    case data::StationKind::Rack:
         panel = Panel::Rack;
         rack_cursor = 0;
         rack_slot = player ? player->slot : 0;
-    } else if (station.id == "closet") {
+        break;
+    case data::StationKind::Closet:
         panel = Panel::Closet;
         closet_cursor = hero_index;
-    } else if (station.id == "supply") {
+        break;
+    case data::StationKind::Supply:
         supply_buy();
-    } else if (station.id == "portal") {
+        break;
+    case data::StationKind::Portal:
         enter_dungeon();
         save_run();
         // the dungeon's name replaces the signature weapon's banner of dungeon entry
         show_banner("1-1  " + std::string(data::biome(0).name), 1.3f);
-    } else {
+        break;
+    case data::StationKind::Dummy:
         show_banner("打木桩看看伤害", 1.4f);
+        break;
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float TAU = 2 * std::numbers::pi_v<float>;
-
 // One enemy a swing caught this frame, struck once every swing has looked.
 struct SwingHit {
     uint32_t uid = 0;    // enemy struck
@@ -124,7 +122,7 @@ void Game::update_hazards(float dt) {
 }
 
 void Game::spawn_hazard(HazardKind kind, float x, float y, float radius, float life, float damage) {
-    hazards.push_back({.pos = {std::clamp(x, 10.0f, 590.0f), std::clamp(y, 10.0f, 422.0f)},
+    hazards.push_back({.pos = inside_field({x, y}, 10),
                        .radius = radius,
                        .max_radius = radius,
                        .age = 0,

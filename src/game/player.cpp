@@ -11,11 +11,8 @@ Player Player::create(const data::HeroDef& hero, uint64_t skin) {
     player.skin = skin & 3;
     player.hero = dressed(hero, player.skin);
     player.signature = data::GUNS.size() + hero.number % data::SIGNATURES.size();
-    for (std::size_t i = 0; i < data::SIGNATURES.size(); i++)
-        if (data::SIGNATURES[i].hero == hero.id) player.signature = data::GUNS.size() + i;
     player.hp = player.max_hp = static_cast<float>(hero.hp);
-    // the guard's bulwark: two shield points more than its row
-    player.shield = player.max_shield = static_cast<int32_t>(hero.shield) + (hero.id == "guard" ? 2 : 0);
+    player.shield = player.max_shield = static_cast<int32_t>(hero.shield) + hero.traits.extra_shield;
     player.speed = hero.speed;
     player.power = hero.power;
     player.crit_chance = hero.crit;
@@ -26,7 +23,7 @@ Player Player::create(const data::HeroDef& hero, uint64_t skin) {
 // A skin recolours whichever hero wears it.
 data::HeroDef Player::dressed(const data::HeroDef& hero, uint64_t skin) {
     data::HeroDef row = hero;
-    const data::SkinDef& look = data::SKINS[skin & 3];
+    const data::SkinDef& look = data::skin(skin);
     row.palette.body = look.body;
     row.palette.dark = look.dark;
     row.palette.accent = look.accent;
@@ -40,8 +37,7 @@ int32_t Player::full_magazine(uint64_t gun) const {
     return rounds < 1 ? 1 : static_cast<int32_t>(rounds);
 }
 
-// The shade's hands are quicker.
-float Game::reload_time(const Player& shooter) { return shooter.hero.id == "shade" ? 0.68f : 0.9f; }
+float Game::reload_time(const Player& shooter) { return shooter.hero.traits.reload; }
 
 void Game::update_player(const ControlFrame& controls, float dt) {
     if (!player) return;
@@ -86,8 +82,7 @@ void Game::update_player(const ControlFrame& controls, float dt) {
     // axis by axis, so a wall only stops the axis that runs into it
     if (free_at(target.x, p.pos.y, p.radius)) p.pos.x = target.x;
     if (free_at(p.pos.x, target.y, p.radius)) p.pos.y = target.y;
-    p.pos.x = std::clamp(p.pos.x, p.radius + 2, 600 - p.radius - 2);
-    p.pos.y = std::clamp(p.pos.y, p.radius + 2, 432 - p.radius - 2);
+    p.pos = inside_field(p.pos, p.radius + 2);
 
     // Aim: a boss anywhere wins, else the nearest enemy in range, else the walking direction
     const Enemy* aim_at = nullptr;
@@ -123,8 +118,7 @@ void Game::update_player(const ControlFrame& controls, float dt) {
     p.slow = std::max(p.slow - 1.6f * dt, 0.0f);
 
     // Shield regeneration, after a quiet spell
-    const float shield_delay = p.hero.id == "guard" ? 7.5f : 12;
-    if (p.shield < p.max_shield && p.since_hurt >= shield_delay) {
+    if (p.shield < p.max_shield && p.since_hurt >= p.hero.traits.shield_delay) {
         p.shield_acc += dt;
         if (p.shield_acc >= 1.4f) {
             p.shield += 1;
@@ -188,7 +182,7 @@ void Game::update_player(const ControlFrame& controls, float dt) {
 
     // Skill, then ultimate
     if (player->skill_cd <= 0 && controls.x) use_skill();
-    if (player->ult_cd <= 0 && player->ult_charge >= 100 && controls.y) use_ultimate();
+    if (player->ult_cd <= 0 && player->ult_charge >= MAX_ULT_CHARGE && controls.y) use_ultimate();
 
     // Weapon switching: L1 back, R1 on, the signature weapon as the last slot. Each switch abandons a
     // reload, which leaves the gun empty until the next one starts; both at once land on the same slot.
@@ -227,9 +221,8 @@ void Game::update_player(const ControlFrame& controls, float dt) {
             }
         } else if (row.kind == data::WeaponKind::Charge) {
             if (fire && loaded) {
-                const float full_after = player->hero.id == "guard" ? 1.0f : 0.8f;
                 player->charging = true;
-                player->charge = std::min(player->charge + dt / full_after, 1.0f);
+                player->charge = std::min(player->charge + dt / player->hero.traits.charge_time, 1.0f);
             } else if (player->charging) {
                 // released: the shot grows from the row's damage to its charge maximum
                 const float level = player->charge;
@@ -266,20 +259,21 @@ void Game::hurt_player(float amount) {
     if (scene != Scene::Play || !player || player->invuln > 0) return;
     Player& p = *player;
     // the shade fights at range and pays for letting enemies close
-    if (p.hero.id == "shade") {
+    const data::HeroTraits& traits = p.hero.traits;
+    if (traits.close_hurt != 1) {
         for (const Enemy& enemy : enemies) {
             if (!enemy.dead && distance({enemy.x, enemy.y}, p.pos) < enemy.r + 84) {
-                amount *= 1.15f;
+                amount *= traits.close_hurt;
                 break;
             }
         }
     }
     p.since_hurt = 0;
     p.shield_acc = 0;
-    const bool guard = p.hero.id == "guard";
-    if (guard) p.ult_charge = std::min(p.ult_charge + 5, 100.0f);
+    // the guard's ultimate feeds on the blows it takes
+    if (traits.hurt_charge > 0) p.ult_charge = std::min(p.ult_charge + traits.hurt_charge, MAX_ULT_CHARGE);
     if (p.shield > 0) {
-        if (guard && amount < 9) {
+        if (amount < traits.graze_below) {
             // the guard's shield turns light blows into a graze and keeps its point
             p.hp -= 0.8f * amount;
             p.invuln = 0.5f;

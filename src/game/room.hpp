@@ -2,6 +2,9 @@
 // door is a gap in the right-hand wall.
 #pragma once
 
+#include "game/vec2.hpp"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -24,6 +27,8 @@ struct Room {
     static constexpr int COLS = 25;          // tiles a row
     static constexpr int ROWS = 18;          // rows of tiles
     static constexpr int TILE = 24;          // px a tile side
+    static constexpr float WIDTH = COLS * TILE;  // px the play field, 600
+    static constexpr float HEIGHT = ROWS * TILE; // px, 432
 
     std::array<uint8_t, COLS * ROWS> grid{}; // cell (c, r) is byte r * COLS + c; 1 = wall, 0 = floor
     uint64_t index = 0;                      // position in the plan (stage); 0 for the lobby
@@ -70,3 +75,9 @@ struct Room {
         for (int row = DOOR_FIRST_ROW; row < DOOR_FIRST_ROW + DOOR_ROWS; row++) grid[row * COLS + DOOR_COLUMN] = 0;
     }
 };
+
+// The point kept at least margin px inside the play field's edges: for a
+// body of radius r, a margin of r and its clearance.
+inline Vec2 inside_field(Vec2 at, float margin) {
+    return {std::clamp(at.x, margin, Room::WIDTH - margin), std::clamp(at.y, margin, Room::HEIGHT - margin)};
+}

@@ -6,12 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
-
-constexpr float TAU = 2 * std::numbers::pi_v<float>;
-
-} // namespace
-
 void Game::use_skill() {
     if (!player) return;
     Player& p = *player;
@@ -82,8 +76,7 @@ void Game::use_skill() {
         for (int i = 1; i <= 12; i++) {
             if (free_at(at.x + step.x, at.y, r)) at.x += step.x;
             if (free_at(at.x, at.y + step.y, r)) at.y += step.y;
-            at.x = std::clamp(at.x, r + 4, 600 - r - 4);
-            at.y = std::clamp(at.y, r + 4, 432 - r - 4);
+            at = inside_field(at, r + 4);
         }
         p.pos = at;
         p.dash_hits.clear();

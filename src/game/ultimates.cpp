@@ -7,13 +7,12 @@
 
 namespace {
 
-constexpr float TAU = 2 * std::numbers::pi_v<float>;
 constexpr float DEGREE = std::numbers::pi_v<float> / 180;
 
 } // namespace
 
 bool Game::use_ultimate() {
-    if (!player || player->ult_charge < 100 || player->ult_cd > 0) return false;
+    if (!player || player->ult_charge < MAX_ULT_CHARGE || player->ult_cd > 0) return false;
     Player& p = *player;
     p.invuln = std::max(p.invuln, 1.4f);
     p.ult_charge = 0;
@@ -106,8 +105,7 @@ bool Game::use_ultimate() {
             const Vec2 from = p.pos;
             const Vec2 centre{target->x, target->y};
             const Vec2 beside = centre - normalised(centre - from) * 26;
-            const Vec2 landing{std::clamp(beside.x, p.radius + 4, 600 - p.radius - 4),
-                               std::clamp(beside.y, p.radius + 4, 432 - p.radius - 4)};
+            const Vec2 landing = inside_field(beside, p.radius + 4);
             // with a wall beside the target the hero strikes from where it stands: a hero
             // set down inside a wall could never walk out of it again
             if (free_at(landing.x, landing.y, p.radius)) p.pos = landing;
@@ -123,7 +121,7 @@ bool Game::use_ultimate() {
         strike_near(150, p.power * 20, 40);
     } else if (id == "shade") {
         const Vec2 ahead = p.pos + p.aim * 160;
-        const Vec2 centre{std::clamp(ahead.x, 20.0f, 580.0f), std::clamp(ahead.y, 20.0f, 412.0f)};
+        const Vec2 centre = inside_field(ahead, 20);
         p.rain_at = centre;
         p.rain_time = 1.6f;
         p.rain_tick = 0.1f;

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
+
+// A full turn in radians, in float.
+inline constexpr float TAU = 2 * std::numbers::pi_v<float>;
 
 struct Vec2 {
     float x = 0; // world px, or the x part of a direction

@@ -89,7 +89,6 @@ void Game::player_shoot(bool charged, float damage_override) {
     const data::WeaponDef& row = data::weapon(w);
     const float base = charged ? damage_override : row.damage;
     const float a = std::atan2(p.aim.y, p.aim.x);
-    const bool shade = p.hero.id == "shade";
 
     if (row.melee) {
         float d = base * p.power;
@@ -126,10 +125,10 @@ void Game::player_shoot(bool charged, float damage_override) {
     }
     float d = base * p.power;
     if (p.frenzy > 0) d *= 1.5f;
-    if (shade && w == p.signature) d *= 1.25f;
+    if (w == p.signature) d *= p.hero.traits.signature_damage;
 
     const int32_t n = std::max(row.pellets, 1);
-    const float step = std::max(row.spread, 10.0f) * (shade ? 1.4f : 1.0f);
+    const float step = std::max(row.spread, 10.0f) * p.hero.traits.spread;
     const Vec2 muzzle = p.pos + from_angle(a) * 16;
     float speed = row.speed;
     if (speed <= 0) speed = row.kind == data::WeaponKind::Explosive ? 300 : 620;

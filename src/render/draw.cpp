@@ -67,16 +67,12 @@ void portal_figure(float x, float y, float clock) {
 
 void draw_station(const data::Station& station, float clock) {
     const Vec2 at = on_screen({station.x, station.y});
-    if (station.id == "supply") {
-        supply_figure(at.x, at.y);
-    } else if (station.id == "closet") {
-        closet_figure(at.x, at.y);
-    } else if (station.id == "dummy") {
-        dummy_figure(at.x, at.y);
-    } else if (station.id == "rack") {
-        rack_figure(at.x, at.y);
-    } else {
-        portal_figure(at.x, at.y, clock);
+    switch (station.kind) {
+    case data::StationKind::Supply: supply_figure(at.x, at.y); break;
+    case data::StationKind::Closet: closet_figure(at.x, at.y); break;
+    case data::StationKind::Dummy: dummy_figure(at.x, at.y); break;
+    case data::StationKind::Rack: rack_figure(at.x, at.y); break;
+    case data::StationKind::Portal: portal_figure(at.x, at.y, clock); break;
     }
     text_centred(station.name, 9, STATION_NAME, at.x, at.y - 46);
 }
@@ -86,7 +82,7 @@ void draw_lobby_hero(const Player& player) {
     const Vec2 at = on_screen(player.pos);
     poly(at.x, at.y + 7, 8, 15, 0, SHADOW);
     const HeroPose pose = hero_pose(player);
-    const art::SpriteRef sprite = art::hero_sprite(art::hero_index(player.hero.id), true, uint32_t(player.skin), pose.frame);
+    const art::SpriteRef sprite = art::hero_sprite(player.hero.number, true, uint32_t(player.skin), pose.frame);
     art::blit(*sprite, pose.facing, pose.bob, false, at.x, at.y + 10, 2);
     const uint64_t weapon = player.weapon_id();
     if (weapon < data::GUNS.size()) hand_gun(weapon, pose.facing, at.x, at.y, player.aim.x, player.aim.y);

@@ -103,12 +103,12 @@ void draw_skill_hud(const Game& game, float top) {
     text("大招", 8, LABEL, 10, y + 3);
 
     const bool cooling_down = player.ult_cd > 0;
-    const float charge = std::clamp(player.ult_charge / 100, 0.0f, 1.0f);
+    const float charge = std::clamp(player.ult_charge / MAX_ULT_CHARGE, 0.0f, 1.0f);
     rect(46, y, 176, 18, gfx::rgb(0x201A31));
     rect(47, y + 1, std::trunc(174 * charge), 16, gfx::rgb(cooling_down ? 0x6E5DA8 : 0xFFB35B));
     rect_lines(46, y, 176, 18, BAR_EDGE);
 
-    const bool ready = !cooling_down && player.ult_charge >= 100;
+    const bool ready = !cooling_down && player.ult_charge >= MAX_ULT_CHARGE;
     std::string ultimate;
     if (cooling_down) {
         ultimate = cooling(hero.ult_name, player.ult_cd);

@@ -285,7 +285,7 @@ void draw_player(const Game& game, const Player& player) {
     if (player.invuln > 0 && int64_t(std::floor(20 * player.invuln)) % 2 == 0) return;
 
     const HeroPose pose = hero_pose(player);
-    const uint32_t hero = art::hero_index(player.hero.id);
+    const uint32_t hero = player.hero.number;
     const uint64_t weapon = player.weapon_id();
     const data::WeaponDef& def = data::weapon(weapon);
 

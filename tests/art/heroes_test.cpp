@@ -198,22 +198,20 @@ TEST(HeroPainters, HeroesLookDifferent) {
     }
 }
 
-TEST(HeroModels, IdsAndIndices) {
+TEST(HeroModels, Ids) {
     struct Case {
         std::string id;
-        art::Painter painter;  // nullptr: no model
-        uint32_t index;
+        art::Painter painter; // nullptr: no model
     };
     const Case cases[] = {
-        {"knight", art::knight, 0},           {"ranger", art::ranger, 1},       {"mage", art::mage, 2},
-        {"berserker", art::berserker, 3},     {"engineer", art::engineer, 4},   {"assassin", art::assassin, 5},
-        {"cleric", art::cleric, 6},           {"necromancer", art::necromancer, 7}, {"shade", art::shade_hero, 8},
-        {"guard", art::guardian, 9},          {"goblin", nullptr, 0},           {"", nullptr, 0},
-        {"Knight", nullptr, 0},
+        {"knight", art::knight},           {"ranger", art::ranger},       {"mage", art::mage},
+        {"berserker", art::berserker},     {"engineer", art::engineer},   {"assassin", art::assassin},
+        {"cleric", art::cleric},           {"necromancer", art::necromancer}, {"shade", art::shade_hero},
+        {"guard", art::guardian},          {"goblin", nullptr},           {"", nullptr},
+        {"Knight", nullptr},
     };
     for (const Case& c : cases) {
         const std::optional<art::HeroModel> model = art::hero_draw(c.id);
-        EXPECT_EQ(art::hero_index(c.id), c.index) << c.id;
         if (!c.painter) {
             EXPECT_FALSE(model) << c.id;
             continue;

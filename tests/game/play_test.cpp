@@ -72,7 +72,7 @@ struct Digest {
         add(h.palette.body), add(h.palette.dark), add(h.palette.skin_tone), add(h.palette.accent), add(h.palette.extra);
     }
     void add(const Player& p) {
-        static_assert(sizeof(Player) == 488, "digest every field of Player");
+        static_assert(sizeof(Player) == 536, "digest every field of Player");
         add(p.weapons), add(p.dash_hits), add(p.hero), add(p.skin), add(p.slot), add(p.kill_count), add(p.signature);
         add(p.pos), add(p.radius), add(p.hp), add(p.max_hp), add(p.shield), add(p.max_shield), add(p.speed);
         add(p.power), add(p.crit_chance), add(p.crit_mult), add(p.luck), add(p.ammo), add(p.fire_cd), add(p.reload);

@@ -130,7 +130,7 @@ TEST_F(Frame, LobbyHeroIsItsPoseOverItsShadow) {
     const std::vector<Call> calls = drawn();
     const Vec2 at = render::on_screen(player.pos);
     const render::HeroPose pose = render::hero_pose(player);
-    const art::SpriteRef sprite = art::hero_sprite(art::hero_index(player.hero.id), true, uint32_t(player.skin), pose.frame);
+    const art::SpriteRef sprite = art::hero_sprite(player.hero.number, true, uint32_t(player.skin), pose.frame);
     std::vector<Call> hero = {poly(170, 337, 8, 15, 0, gfx::rgb(0x000000, 90))};
     const std::vector<Call> body = record([&] { art::blit(*sprite, pose.facing, pose.bob, false, at.x, at.y + 10, 2); });
     hero.insert(hero.end(), body.begin(), body.end());

@@ -100,7 +100,7 @@ Enemy boss_at(float x, float y, float hp, float max_hp) {
 // the entry (world (38.4, 216)) with frame 0 and the given bob.
 std::vector<Call> hero_body(const Game& game, float bob) {
     const Player& p = *game.player;
-    const uint32_t hero = art::hero_index(p.hero.id);
+    const uint32_t hero = p.hero.number;
     return record([&] {
         art::blit(*art::hero_sprite(hero, true, uint32_t(p.skin), 0), 1, bob, false, p.pos.x + 20, p.pos.y + 40, 2);
     });
