@@ -54,15 +54,7 @@ void Game::update_allies(float dt) {
 
         // the cool-down keeps running without a target, so one coming into range is shot at once
         ally.fire_cd -= dt;
-        const Enemy* target = nullptr;
-        float nearest = RANGE;
-        for (const Enemy& enemy : enemies) {
-            const float d = distance({enemy.x, enemy.y}, ally.pos);
-            if (!enemy.dead && d < nearest) {
-                target = &enemy;
-                nearest = d;
-            }
-        }
+        const Enemy* target = nearest_enemy(ally.pos, RANGE);
         if (!target) continue;
         ally.angle = std::atan2(target->y - ally.pos.y, target->x - ally.pos.x);
         if (ally.fire_cd <= 0) {

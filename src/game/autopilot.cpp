@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -62,20 +63,8 @@ ControlFrame Game::autopilot() const {
         else if (p.skill_cd <= 0 && !enemies.empty()) out.x = true;
 
         // a boss first, else the nearest living enemy
-        const Enemy* target = nullptr;
-        float best = 0;
-        for (const Enemy& enemy : enemies) {
-            if (enemy.dead) continue;
-            if (enemy.boss) {
-                target = &enemy;
-                break;
-            }
-            const float d = distance(p.pos, {enemy.x, enemy.y});
-            if (!target || d < best) {
-                target = &enemy;
-                best = d;
-            }
-        }
+        const Enemy* target = living_boss();
+        if (!target) target = nearest_enemy(p.pos, std::numeric_limits<float>::infinity());
 
         const auto walk_to = [&](Vec2 to) {
             const Vec2 step = bot_step(p.pos.x, p.pos.y, to.x, to.y);

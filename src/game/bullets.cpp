@@ -103,17 +103,7 @@ void Game::update_bullets(float dt) {
 
         if (b->kind == data::WeaponKind::Homing) {
             if (b->friendly) {
-                const Enemy* nearest = nullptr;
-                float best = 300;
-                for (const Enemy& enemy : enemies) {
-                    if (enemy.dead) continue;
-                    const float d = distance(b->pos, {enemy.x, enemy.y});
-                    if (d < best) {
-                        nearest = &enemy;
-                        best = d;
-                    }
-                }
-                if (nearest) b->dir = steer(b->dir, b->pos, {nearest->x, nearest->y}, dt);
+                if (const Enemy* nearest = nearest_enemy(b->pos, 300)) b->dir = steer(b->dir, b->pos, nearest->pos(), dt);
             } else {
                 b->dir = steer(b->dir, b->pos, player->pos, dt);
             }
@@ -198,7 +188,7 @@ void Game::update_bullets(float dt) {
             if (marked) {
                 // the mark bursts where the enemy stood, or where the round struck if it died
                 const Enemy* struck = find_enemy(uid);
-                const Vec2 centre = struck ? Vec2{struck->x, struck->y} : at;
+                const Vec2 centre = struck ? struck->pos() : at;
                 explode_at(centre.x, centre.y, 54, power * 12, 0xc77dff);
                 if (Enemy* still = find_enemy(uid)) still->mark_time = 0;
             } else if (Enemy* still = find_enemy(uid)) {

@@ -50,7 +50,7 @@ void Game::try_move_uid(uint32_t uid, float dist) {
 void Game::push_away(uint32_t uid, Vec2 from, float dist) {
     Enemy* enemy = find_enemy(uid);
     if (!enemy) return;
-    const Vec2 away = Vec2{enemy->x, enemy->y} - from;
+    const Vec2 away = enemy->pos() - from;
     const float l = std::max(length(away), 1.0f);
     float x = enemy->x + dist * away.x / l;
     if (!free_at(x, enemy->y, enemy->r)) x = enemy->x;

@@ -66,10 +66,7 @@ void Game::explode_at(float x, float y, float radius, float damage, uint32_t col
     raise_shake(6);
     play(Sfx::Explosion);
     // choose every victim before the first blow: a death shifts the list
-    std::vector<uint32_t> struck;
-    for (const Enemy& enemy : enemies)
-        if (!enemy.dead && distance(Vec2{x, y}, Vec2{enemy.x, enemy.y}) < radius + enemy.r) struck.push_back(enemy.uid);
-    for (const uint32_t uid : struck) damage_uid(uid, false, false, damage, 0);
+    for (const uint32_t uid : enemies_touching({x, y}, radius)) damage_uid(uid, false, false, damage, 0);
 }
 
 void Game::update_fx(float dt) {

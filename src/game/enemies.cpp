@@ -78,7 +78,7 @@ void Game::update_enemies(float dt) {
                 enemy.y = to.y;
             }
 
-            const Vec2 aim = player->pos - Vec2{enemy.x, enemy.y};
+            const Vec2 aim = player->pos - enemy.pos();
             const float dist = std::max(length(aim), 1.0f);
             const Vec2 u = aim * (1 / dist);
             const float v = enemy.slow_time > 0 ? enemy.speed * 0.45f : enemy.speed;
@@ -94,7 +94,7 @@ void Game::update_enemies(float dt) {
                 enemy.cooldown -= dt;
                 // out of range it keeps its shot ready for the first frame in range
                 if (enemy.cooldown <= 0 && dist < 330) {
-                    fire_hostile({enemy.x, enemy.y}, angle, SKELETON_SHOT);
+                    fire_hostile(enemy.pos(), angle, SKELETON_SHOT);
                     enemy.cooldown = 1.6f;
                 }
                 break;
@@ -103,7 +103,7 @@ void Game::update_enemies(float dt) {
                 else if (dist < 140) walk_enemy(enemy, u * (-v * dt), false);
                 enemy.cooldown -= dt;
                 if (enemy.cooldown <= 0 && dist < 340) {
-                    for (const float spread : {-0.2f, 0.0f, 0.2f}) fire_hostile({enemy.x, enemy.y}, angle + spread, SHAMAN_SHOT);
+                    for (const float spread : {-0.2f, 0.0f, 0.2f}) fire_hostile(enemy.pos(), angle + spread, SHAMAN_SHOT);
                     enemy.cooldown = 2.2f;
                 }
                 break;
@@ -150,7 +150,7 @@ void Game::update_enemies(float dt) {
             }
 
             // jam guard: no progress towards the player for 2.2 s lets it walk through walls for 0.6 s
-            const float nd = distance(player->pos, {enemy.x, enemy.y});
+            const float nd = distance(player->pos, enemy.pos());
             if (nd < enemy.best_dist - 1.5f) {
                 enemy.best_dist = nd;
                 enemy.stuck_time = 0;

@@ -49,6 +49,8 @@ struct Enemy {
     bool dead = false;                              // killed; removed no later than the next enemy update
     bool boss = false;                              // the biome's boss
     bool fired = false;                             // the current boss attack has released its effect
+
+    Vec2 pos() const { return {x, y}; }
 };
 
 // Every projectile, the player's and the enemies' alike.

@@ -149,9 +149,25 @@ struct Game {
     bool free_at(float x, float y, float r) const;                    // the square of half-size r touches no wall
     std::optional<Vec2> nearest_free(float x, float y, float r) const; // centre of the nearest free tile
     Enemy* find_enemy(uint32_t uid);                                  // the first enemy with this uid, dead or not
+    const Enemy* nearest_enemy(Vec2 from, float within) const;        // the nearest living one closer than within; the earlier on ties
+    const Enemy* living_boss() const;                                 // the first living boss
+    std::vector<uint32_t> enemies_within(Vec2 at, float reach) const; // living ones whose centre is closer than reach
+    std::vector<uint32_t> enemies_touching(Vec2 at, float reach) const; // living ones whose body comes closer than reach
 
-    // player.cpp: the hero on the field
+    // player.cpp: the hero on the field; update_player runs the steps below in order
     void update_player(const ControlFrame& controls, float dt);
+    void move_hero(Player& p, Vec2 move, float dt); // p: the hero, detached from the Game
+    void aim_hero(Player& p, Vec2 move);
+    static void run_hero_timers(Player& p, float dt);
+    static void regenerate_shield(Player& p, float dt);
+    static void heal_over_time(Player& p, float dt);
+    static void reload_gun(Player& p, float dt);
+    void rain_arrows();
+    void strike_with_barrier();
+    void switch_weapon(const ControlFrame& controls);
+    void start_dash();
+    void fire_weapon(const ControlFrame& controls, float dt);
+    void whirlwind_aura(float dt);
     void hurt_player(float amount);
     static float reload_time(const Player& shooter); // s a gun takes to reload
 
@@ -162,10 +178,25 @@ struct Game {
     void player_shoot(bool charged, float damage_override);
     bool shot_blocked(float x0, float y0, float x1, float y1) const;
 
-    // skills.cpp
+    // skills.cpp: one per hero, those of more than a few lines on their own
     void use_skill();
-    // ultimates.cpp
+    void healing_ring(Player& p);
+    void shadow_step(Player& p);
+
+    // ultimates.cpp: one per hero; living holds the enemies alive as it began
     bool use_ultimate();
+    Enemy* living_enemy(uint32_t uid); // the enemy with this uid, unless gone or dead
+    void strike_near(const Player& p, const std::vector<uint32_t>& living, float reach, float amount, float push);
+    void judgement(Player& p, const std::vector<uint32_t>& living);
+    void arrow_storm(const Player& p);
+    void meteor_fall(const Player& p, const std::vector<uint32_t>& living);
+    void blood_rage(Player& p, const std::vector<uint32_t>& living);
+    void overload(const Player& p, const std::vector<uint32_t>& living);
+    void reaping(Player& p, const std::vector<uint32_t>& living);
+    void holy_guard(Player& p, const std::vector<uint32_t>& living);
+    void army_of_the_dead(const Player& p, const std::vector<uint32_t>& living);
+    void star_fall(Player& p);
+    void lava_burst(Player& p, const std::vector<uint32_t>& living);
     void rain_arrow(float cx, float cy, float power);
 
     // allies.cpp

@@ -80,3 +80,37 @@ Enemy* Game::find_enemy(uint32_t uid) {
         if (enemy.uid == uid) return &enemy;
     return nullptr;
 }
+
+const Enemy* Game::nearest_enemy(Vec2 from, float within) const {
+    const Enemy* nearest = nullptr;
+    float best = within;
+    for (const Enemy& enemy : enemies) {
+        if (enemy.dead) continue;
+        const float d = distance(enemy.pos(), from);
+        if (d < best) {
+            nearest = &enemy;
+            best = d;
+        }
+    }
+    return nearest;
+}
+
+std::vector<uint32_t> Game::enemies_within(Vec2 at, float reach) const {
+    std::vector<uint32_t> found;
+    for (const Enemy& enemy : enemies)
+        if (!enemy.dead && distance(enemy.pos(), at) < reach) found.push_back(enemy.uid);
+    return found;
+}
+
+std::vector<uint32_t> Game::enemies_touching(Vec2 at, float reach) const {
+    std::vector<uint32_t> found;
+    for (const Enemy& enemy : enemies)
+        if (!enemy.dead && distance(enemy.pos(), at) < enemy.r + reach) found.push_back(enemy.uid);
+    return found;
+}
+
+const Enemy* Game::living_boss() const {
+    for (const Enemy& enemy : enemies)
+        if (!enemy.dead && enemy.boss) return &enemy;
+    return nullptr;
+}
