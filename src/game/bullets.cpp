@@ -81,128 +81,146 @@ private:
 
 void Game::update_bullets(float dt) {
     if (!player) return;
-    const float blast = player->hero.traits.blast;
-    const bool marks = player->hero.traits.marks;
-    const float power = player->power;
-    const bool barrier = player->barrier_time > 0;
-    const Vec2 across = from_angle(player->barrier_angle); // (c, s): the way the barrier faces
-    const Vec2 barrier_centre = player->pos + across * 16;
-
     // Bullets are addressed by index and looked up again after every call
     // out. A removed round is left with no life and the list is closed up
     // once after the pass, keeping the order: erasing each on the spot made
     // a crowded frame quadratic.
     EnemyGrid grid;
     for (std::size_t i = 0; i < bullets.size(); ++i) {
-        const auto remove = [&] { bullets[i].life = 0; };
         Bullet* b = &bullets[i];
-
         b->life -= dt;
         if (b->life <= 0) continue;
         b->age += dt;
-
-        if (b->kind == data::WeaponKind::Homing) {
-            if (b->friendly) {
-                if (const Enemy* nearest = nearest_enemy(b->pos, 300)) b->dir = steer(b->dir, b->pos, nearest->pos(), dt);
-            } else {
-                b->dir = steer(b->dir, b->pos, player->pos, dt);
-            }
-        }
-
+        if (b->kind == data::WeaponKind::Homing) steer_round(*b, dt);
         b->pos += b->dir * b->speed * dt;
 
         // half-size 0 asks about the one cell under the centre: floor inside the grid
-        if (!free_at(b->pos.x, b->pos.y, 0)) {
-            if (b->kind == data::WeaponKind::Ricochet && b->bounces > 0) {
-                b->bounces--;
-                // both probes step back along the direction that met the wall
-                const bool flip_y = !free_at(b->pos.x - 6 * b->dir.x, b->pos.y, 0);
-                const bool flip_x = !free_at(b->pos.x, b->pos.y - 6 * b->dir.y, 0);
-                if (flip_y) b->dir.y = -b->dir.y;
-                if (flip_x) b->dir.x = -b->dir.x;
-                b->pos += b->dir * 8;
-            } else {
-                if (b->kind == data::WeaponKind::Explosive)
-                    explode_at(b->pos.x, b->pos.y, blast, b->damage, b->colour);
-                else
-                    impact(b->pos.x, b->pos.y, b->weapon);
-                remove();
-                continue;
-            }
-        }
-
-        if (!b->friendly) {
-            const Vec2 d = b->pos - barrier_centre;
-            if (barrier && std::abs(across.x * d.y - across.y * d.x) < 36 &&
-                std::abs(across.x * d.x + across.y * d.y) < b->radius + 7) {
-                burst(b->pos.x, b->pos.y, 70, 0xff8a3d, 4);
-                remove();
-            } else if (distance(b->pos, player->pos) < player->radius + b->radius) {
-                hurt_player(b->damage);
-                remove();
-            }
+        if (!free_at(b->pos.x, b->pos.y, 0) && !bounce_off_wall(i)) continue;
+        if (!bullets[i].friendly) {
+            strike_hero(i);
             continue;
         }
-
-        if (!b->spent && dummy && distance(b->pos, dummy->pos) < b->radius + dummy->radius) {
-            const float shown = std::max(std::round(b->damage), 1.0f);
-            texts.push_back({std::to_string(static_cast<int64_t>(shown)), {b->pos.x, b->pos.y - 10}, 0.7f, 0xffe066});
-            burst(b->pos.x, b->pos.y, 60, 0xffd166, 3);
-            play(Sfx::Hit); // the dummy answers like an enemy
-            b = &bullets[i];
-            hits++;
-            damage_dealt += b->damage;
-            if (b->pierce < 1) {
-                remove();
-                continue;
-            }
-            b->pierce--;
-            b->spent = true;
-        }
+        if (!strike_dummy(i)) continue;
 
         if (grid.count() != enemies.size()) grid.build(enemies);
+        b = &bullets[i];
         const std::optional<std::size_t> found = grid.first(enemies, b->pos, b->radius, [&](const Enemy& enemy) {
             return !enemy.dead && !hit_already(*b, enemy.uid);
         });
-        if (!found) continue;
-        Enemy* target = &enemies[*found];
-        const uint32_t uid = target->uid;
-        if (b->kind == data::WeaponKind::Explosive) {
-            explode_at(b->pos.x, b->pos.y, blast, b->damage, b->colour);
-            remove();
-            continue;
-        }
-
-        hits++;
-        const bool marked = marks && target->mark_time > 0;
-        if (b->kind == data::WeaponKind::Flame || player->burn_rounds) {
-            target->burn_time = 2.2f;
-            target->burn_dps = std::max(target->burn_dps, 0.25f * b->damage + 3);
-        }
-        if (b->kind == data::WeaponKind::Frost || player->frost_rounds) target->slow_time = 1.6f;
-        const Vec2 at = b->pos;
-        impact(at.x, at.y, b->weapon);
-        b = &bullets[i];
-        damage_uid(uid, false, b->crit, b->damage, 0);
-        if (marks) {
-            if (marked) {
-                // the mark bursts where the enemy stood, or where the round struck if it died
-                const Enemy* struck = find_enemy(uid);
-                const Vec2 centre = struck ? struck->pos() : at;
-                explode_at(centre.x, centre.y, 54, power * 12, 0xc77dff);
-                if (Enemy* still = find_enemy(uid)) still->mark_time = 0;
-            } else if (Enemy* still = find_enemy(uid)) {
-                still->mark_time = 3.0f;
-            }
-        }
-
-        b = &bullets[i];
-        if (b->pierce > 0) {
-            b->pierce--;
-            b->hits.push_back(uid);
-        } else {
-            remove();
-        }
+        if (found) strike_enemy(i, enemies[*found]);
     }
     std::erase_if(bullets, [](const Bullet& bullet) { return bullet.life <= 0; });
+}
+
+// A friendly homing round turns towards the nearest enemy within 300 px, a
+// hostile one towards the hero.
+void Game::steer_round(Bullet& b, float dt) const {
+    if (!b.friendly) {
+        b.dir = steer(b.dir, b.pos, player->pos, dt);
+    } else if (const Enemy* nearest = nearest_enemy(b.pos, 300)) {
+        b.dir = steer(b.dir, b.pos, nearest->pos(), dt);
+    }
+}
+
+// A round in a wall: a ricochet round with bounces left turns off it and
+// flies on (true); any other bursts or sparks and is gone.
+bool Game::bounce_off_wall(std::size_t i) {
+    Bullet* b = &bullets[i];
+    if (b->kind == data::WeaponKind::Ricochet && b->bounces > 0) {
+        b->bounces--;
+        // both probes step back along the direction that met the wall
+        const bool flip_y = !free_at(b->pos.x - 6 * b->dir.x, b->pos.y, 0);
+        const bool flip_x = !free_at(b->pos.x, b->pos.y - 6 * b->dir.y, 0);
+        if (flip_y) b->dir.y = -b->dir.y;
+        if (flip_x) b->dir.x = -b->dir.x;
+        b->pos += b->dir * 8;
+        return true;
+    }
+    if (b->kind == data::WeaponKind::Explosive)
+        explode_at(b->pos.x, b->pos.y, player->hero.traits.blast, b->damage, b->colour);
+    else
+        impact(b->pos.x, b->pos.y, b->weapon);
+    bullets[i].life = 0;
+    return false;
+}
+
+// A hostile round: stopped by the guard's barrier, or it strikes the hero.
+void Game::strike_hero(std::size_t i) {
+    Bullet& b = bullets[i];
+    const Vec2 across = from_angle(player->barrier_angle); // (c, s): the way the barrier faces
+    const Vec2 d = b.pos - (player->pos + across * 16);
+    if (player->barrier_time > 0 && std::abs(across.x * d.y - across.y * d.x) < 36 &&
+        std::abs(across.x * d.x + across.y * d.y) < b.radius + 7) {
+        burst(b.pos.x, b.pos.y, 70, 0xff8a3d, 4);
+        bullets[i].life = 0;
+    } else if (distance(b.pos, player->pos) < player->radius + b.radius) {
+        hurt_player(b.damage);
+        bullets[i].life = 0;
+    }
+}
+
+// The practice dummy shows each round's damage once; a piercing round goes
+// on through it. False when the round is gone.
+bool Game::strike_dummy(std::size_t i) {
+    Bullet* b = &bullets[i];
+    const bool touches = !b->spent && dummy && distance(b->pos, dummy->pos) < b->radius + dummy->radius;
+    if (!touches) return true;
+    const float shown = std::max(std::round(b->damage), 1.0f);
+    texts.push_back({std::to_string(static_cast<int64_t>(shown)), {b->pos.x, b->pos.y - 10}, 0.7f, 0xffe066});
+    burst(b->pos.x, b->pos.y, 60, 0xffd166, 3);
+    play(Sfx::Hit); // the dummy answers like an enemy
+    b = &bullets[i];
+    hits++;
+    damage_dealt += b->damage;
+    if (b->pierce < 1) {
+        b->life = 0;
+        return false;
+    }
+    b->pierce--;
+    b->spent = true;
+    return true;
+}
+
+// A friendly round meets an enemy: an explosive one bursts; any other burns
+// or chills as it should, strikes, and with the shade marks or bursts a mark,
+// then pierces on or is gone.
+void Game::strike_enemy(std::size_t i, Enemy& target) {
+    Bullet* b = &bullets[i];
+    if (b->kind == data::WeaponKind::Explosive) {
+        explode_at(b->pos.x, b->pos.y, player->hero.traits.blast, b->damage, b->colour);
+        bullets[i].life = 0;
+        return;
+    }
+    const uint32_t uid = target.uid;
+    hits++;
+    const bool marks = player->hero.traits.marks;
+    const bool marked = marks && target.mark_time > 0;
+    if (b->kind == data::WeaponKind::Flame || player->burn_rounds) {
+        target.burn_time = 2.2f;
+        target.burn_dps = std::max(target.burn_dps, 0.25f * b->damage + 3);
+    }
+    if (b->kind == data::WeaponKind::Frost || player->frost_rounds) target.slow_time = 1.6f;
+    const Vec2 at = b->pos;
+    impact(at.x, at.y, b->weapon);
+    b = &bullets[i];
+    damage_uid(uid, false, b->crit, b->damage, 0);
+    if (marks) {
+        if (marked) {
+            // the mark bursts where the enemy stood, or where the round struck if it died
+            const Enemy* struck = find_enemy(uid);
+            const Vec2 centre = struck ? struck->pos() : at;
+            explode_at(centre.x, centre.y, 54, player->power * 12, 0xc77dff);
+            if (Enemy* still = find_enemy(uid)) still->mark_time = 0;
+        } else if (Enemy* still = find_enemy(uid)) {
+            still->mark_time = 3.0f;
+        }
+    }
+
+    b = &bullets[i];
+    if (b->pierce > 0) {
+        b->pierce--;
+        b->hits.push_back(uid);
+    } else {
+        b->life = 0;
+    }
 }

@@ -202,8 +202,13 @@ struct Game {
     // allies.cpp
     void update_allies(float dt);
 
-    // bullets.cpp: every projectile in flight
+    // bullets.cpp: every projectile in flight; i is a round's index, looked up again after every call out
     void update_bullets(float dt);
+    void steer_round(Bullet& round, float dt) const;
+    bool bounce_off_wall(std::size_t i); // false: the round is gone
+    void strike_hero(std::size_t i);
+    bool strike_dummy(std::size_t i);    // false: the round is gone
+    void strike_enemy(std::size_t i, Enemy& target);
 
     // effects.cpp: particles, sparks, explosions, floating texts, shake and banner timers
     void add_part(const Part& part); // keeps the list at 360 by dropping the oldest
