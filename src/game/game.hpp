@@ -223,8 +223,12 @@ struct Game {
     void push_away(uint32_t uid, Vec2 from, float dist); // straight away from a point
     void kill_uid(uint32_t uid);
 
-    // enemies.cpp: enemy behaviour
+    // enemies.cpp: enemy behaviour; each enemy acts on a working copy, i its place in the list
     void update_enemies(float dt);
+    void leave_wall(Enemy& enemy, float dt) const;
+    bool act_enemy(Enemy& enemy, std::size_t& i, float dt); // false: a bomber went off
+    void bomber_blast(const Enemy& enemy, std::size_t& i);
+    void touch_hero(std::size_t i, uint32_t uid);
     void walk_enemy(Enemy& enemy, Vec2 step, bool through_walls); // wall rule (unless through walls or no-clip), then the room clamp
     void fire_hostile(Vec2 from, float angle, const ShotDef& shot);
 
