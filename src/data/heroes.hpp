@@ -97,8 +97,6 @@ inline constexpr std::array<HeroDef, 10> HEROES{{
                 .graze_below = 9, .blast = 96}},
 }};
 
-// A hero index from a file or a cursor, folded into the table.
-constexpr const HeroDef& hero(uint64_t index) { return HEROES[index % HEROES.size()]; }
 
 constexpr bool rows_are_kinds() {
     for (std::size_t i = 0; i < HEROES.size(); i++)
@@ -124,7 +122,11 @@ inline constexpr std::array<SkinDef, 4> SKINS{{
     {.name = "暗影刺客", .body = 0x8c7be0, .dark = 0x241c3a, .accent = 0x7bffb2, .spare = 0},
 }};
 
-// A skin index from a file or a cursor: its low two bits pick the row.
-constexpr const SkinDef& skin(uint64_t index) { return SKINS[index % SKINS.size()]; }
+// Hero and skin indices from a file or a run line, folded into their tables:
+// a skin's low two bits pick its row.
+constexpr uint64_t fold_hero(uint64_t index) { return index % HEROES.size(); }
+constexpr uint64_t fold_skin(uint64_t index) { return index % SKINS.size(); }
+constexpr const HeroDef& hero(uint64_t index) { return HEROES[fold_hero(index)]; }
+constexpr const SkinDef& skin(uint64_t index) { return SKINS[fold_skin(index)]; }
 
 } // namespace data

@@ -30,6 +30,9 @@ inline constexpr std::array<Station, 5> STATIONS{{
 
 inline constexpr const Station& station(StationKind kind) { return STATIONS[static_cast<std::size_t>(kind)]; }
 
+// Persistent coins the supply station takes for one point of shield or health.
+inline constexpr int32_t SUPPLY_PRICE = 3;
+
 // Where a run starts from: the portal in the lobby.
 inline constexpr float PORTAL_X = station(StationKind::Portal).x;
 inline constexpr float PORTAL_Y = station(StationKind::Portal).y;

@@ -35,7 +35,7 @@ ControlFrame Game::autopilot() const {
     ControlFrame out;
     switch (scene) {
     case Scene::Title:
-        out.a = title_row == 0; // 开始游戏
+        out.a = title_row == uint64_t(TitleRow::Start);
         break;
     case Scene::Lobby:
         if (panel != Panel::None || !player) break;

@@ -11,7 +11,6 @@
 namespace {
 
 // 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出
-constexpr uint64_t TITLE_ROWS = 5;
 
 } // namespace
 
@@ -27,7 +26,7 @@ Game Game::with_meta(uint64_t seed, Meta meta, bool save_enabled) {
     game.rng.state = static_cast<uint32_t>(seed) | 1u;
     game.hero_index = std::min<uint64_t>(game.meta.hero, data::HEROES.size() - 1);
     game.hero_def = data::HEROES[game.hero_index];
-    game.skin_index = game.meta.skin & 3; // four skins: the low two bits
+    game.skin_index = data::fold_skin(game.meta.skin);
     for (std::size_t i = 0; i < data::SETTINGS.size(); i++) game.settings[i] = data::SETTINGS[i].initial;
     game.save_enabled = save_enabled;
     game.build_order();
@@ -75,7 +74,7 @@ void Game::update(const ControlFrame& controls, float dt) {
 
 void Game::open_menu() {
     panel = Panel::Menu;
-    menu_tab = 2; // the settings tab
+    menu_tab = uint64_t(MenuTab::Settings);
     menu_row = 0;
 }
 
@@ -95,21 +94,15 @@ void Game::update_title(const ControlFrame& controls, float dt) {
     if (controls.up || controls.down) play(Sfx::MenuMove);
     if (!controls.a) return;
     play(Sfx::MenuConfirm);
-    switch (title_row) {
-    case 0: // 开始游戏
-        start_run();
-        break;
-    case 1: // 继续冒险
-        resume_run();
-        break;
-    case 2: // 武器图鉴
+    switch (static_cast<TitleRow>(title_row)) {
+    case TitleRow::Start: start_run(); break;
+    case TitleRow::Continue: resume_run(); break;
+    case TitleRow::Gallery:
         gallery_cursor = 0;
         panel = Panel::Gallery;
         break;
-    case 3: // 设置
-        open_menu();
-        break;
-    default: // 存档并退出: the program keeps running, the notice says it is safe to switch off
+    case TitleRow::Settings: open_menu(); break;
+    case TitleRow::SaveAndQuit: // the program keeps running, the notice says it is safe to switch off
         if (save_enabled) Meta::save(meta);
         notice = "进度已保存";
         notice_timer = 2.6f;
@@ -143,7 +136,7 @@ void Game::update_play(const ControlFrame& controls, float dt) {
     autosave_notice = std::max(autosave_notice - dt, 0.0f);
     autosave_timer -= dt;
     if (autosave_timer <= 0) {
-        autosave_timer = 6;
+        autosave_timer = AUTOSAVE_PERIOD;
         if (player) {
             save_run();
             autosave_notice = 1.4f;
@@ -228,11 +221,11 @@ void Game::enter_lobby() {
     banner.clear();
     banner_timer = 0;
     if (player) {
-        // back home: healed, the shield topped up to three, every cooldown and charge reset
+        // back home: healed, the shield topped up to the lobby's, every cooldown and charge reset
         Player& p = *player;
         p.pos = {300, 259.2f};
         p.hp = p.max_hp;
-        p.shield = std::min(p.max_shield, 3);
+        p.shield = std::min(p.max_shield, LOBBY_SHIELD);
         p.invuln = p.dash_cd = p.dash_time = 0;
         p.ult_charge = p.ult_cd = p.skill_cd = 0;
         p.frenzy = p.regen = p.reload = 0;

@@ -24,6 +24,17 @@
 
 enum class Scene : uint8_t { Title = 0, Lobby = 1, Play = 2, Results = 3 };
 
+inline constexpr float AUTOSAVE_PERIOD = 6; // s between the autosaves of a run in play
+inline constexpr int32_t LOBBY_SHIELD = 3;  // the shield a hero has in the lobby, at most
+
+// The title screen's entries, top to bottom.
+enum class TitleRow : uint8_t { Start = 0, Continue = 1, Gallery = 2, Settings = 3, SaveAndQuit = 4 };
+inline constexpr uint64_t TITLE_ROWS = 5;
+
+// The menu's tabs, left to right: 角色, 装备, 设置, 进度.
+enum class MenuTab : uint8_t { Hero = 0, Gear = 1, Settings = 2, Progress = 3 };
+inline constexpr uint64_t MENU_TABS = 4;
+
 // An overlay that takes the frame's input while it is open.
 enum class Panel : uint8_t { None = 0, Menu = 1, Offer = 2, Rack = 3, Closet = 4, Gallery = 5 };
 
@@ -54,8 +65,8 @@ struct Game {
     // Screens and interface
     Scene scene = Scene::Title;
     Panel panel = Panel::None;
-    uint64_t title_row = 0;                // title menu entry, 0..4
-    uint64_t menu_tab = 0;                 // menu tab, 0..3
+    uint64_t title_row = 0;                // title menu entry, a TitleRow
+    uint64_t menu_tab = 0;                 // menu tab, a MenuTab
     uint64_t menu_row = 0;                 // row of the settings tab
     uint64_t offer_row = 0;                // upgrade offer row, 0..2
     uint64_t rack_cursor = 0;              // rack gun cursor, 0..14
@@ -66,7 +77,7 @@ struct Game {
     float notice_timer = 0;                // s the notice stays
     std::string banner;                    // lobby and play message
     float banner_timer = 0;                // s the banner stays
-    float autosave_timer = 6;              // s to the next autosave in play
+    float autosave_timer = AUTOSAVE_PERIOD; // s to the next autosave in play
     float autosave_notice = 0;             // s the autosave notice stays
     float confirm_timer = 0;               // s in which a second A confirms leaving the run
     float result_lock = 0;                 // s before the results screen takes input

@@ -10,10 +10,8 @@
 namespace {
 
 constexpr float STATION_REACH = 54;    // px from the hero to a usable station
-constexpr int32_t SUPPLY_PRICE = 3;    // persistent coins for one point of shield or health
 constexpr uint64_t RACK_PER_ROW = 5;   // guns a row on the rack
 constexpr uint64_t CLOSET_PER_ROW = 4; // heroes a row in the closet
-constexpr int32_t LOBBY_SHIELD = 3;    // shield of a hero changed in the lobby, as on lobby entry
 
 } // namespace
 
@@ -122,7 +120,7 @@ bool Game::pick_hero(uint64_t hero) {
 }
 
 void Game::set_hero(uint64_t hero) {
-    hero = hero % data::HEROES.size();
+    hero = data::fold_hero(hero);
     hero_index = hero;
     meta.hero = hero;
     hero_def = data::HEROES[hero];
@@ -153,11 +151,11 @@ bool Game::supply_buy() {
         show_banner("状态已满，无需补给", 1.3f);
         return false;
     }
-    if (meta.coins < SUPPLY_PRICE) {
-        show_banner("金币不足：需要 " + std::to_string(SUPPLY_PRICE), 1.3f);
+    if (meta.coins < data::SUPPLY_PRICE) {
+        show_banner("金币不足：需要 " + std::to_string(data::SUPPLY_PRICE), 1.3f);
         return false;
     }
-    meta.coins -= SUPPLY_PRICE;
+    meta.coins -= data::SUPPLY_PRICE;
     if (shield_short) p.shield += 1;
     else p.hp = std::min(p.hp + 1, p.max_hp);
     show_banner("补给 +1", 1.2f);

@@ -6,8 +6,6 @@
 namespace {
 
 constexpr uint64_t OFFER_ROWS = 3;   // upgrades after_boss lays out
-constexpr uint64_t MENU_TABS = 4;    // 角色, 装备, 设置, 进度
-constexpr uint64_t SETTINGS_TAB = 2; // the only tab that takes input besides the tab keys
 // In play the settings tab ends with the row that leaves the run.
 constexpr uint64_t RETURN_ROW = data::SETTINGS.size();
 
@@ -35,7 +33,8 @@ void Game::update_panel(const ControlFrame& controls) {
     if (controls.l1 || controls.x) menu_tab = (menu_tab + MENU_TABS - 1) % MENU_TABS;
     if (controls.r1 || controls.y) menu_tab = (menu_tab + 1) % MENU_TABS;
     if (controls.l1 || controls.x || controls.r1 || controls.y) play(Sfx::MenuMove);
-    if (menu_tab == SETTINGS_TAB) {
+    // the settings are the only tab that takes input besides the tab keys
+    if (menu_tab == uint64_t(MenuTab::Settings)) {
         const uint64_t rows = RETURN_ROW + (scene == Scene::Play ? 1 : 0);
         if (controls.up) menu_row = (menu_row + rows - 1) % rows;
         if (controls.down) menu_row = (menu_row + 1) % rows;

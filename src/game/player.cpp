@@ -8,7 +8,7 @@
 
 Player Player::create(const data::HeroDef& hero, uint64_t skin) {
     Player player;
-    player.skin = skin & 3;
+    player.skin = data::fold_skin(skin);
     player.hero = dressed(hero, player.skin);
     player.signature = data::GUNS.size() + hero.number % data::SIGNATURES.size();
     player.hp = player.max_hp = static_cast<float>(hero.hp);

@@ -54,7 +54,7 @@ bool Game::resume_run() {
     }
     const Run saved = *meta.run; // entering the room saves over it
     set_hero(saved.hero);
-    skin_index = saved.skin % data::SKINS.size();
+    skin_index = data::fold_skin(saved.skin);
     meta.skin = skin_index;
     if (save_enabled) Meta::save(meta);
 

@@ -20,10 +20,10 @@ Sfx shot_sound(const data::WeaponDef& row, bool charged) {
     if (row.kind == data::WeaponKind::Explosive || row.kind == data::WeaponKind::Homing) return Sfx::ShotLaunch;
     if (row.kind == data::WeaponKind::Flame) return Sfx::ShotFlame;
     switch (row.style) {
-    case 1: return Sfx::ShotShotgun;
-    case 2: return Sfx::ShotLaser;
-    case 4: return Sfx::ShotBow;
-    case 6: return Sfx::ShotLaser; // a staff's bolt hums like a beam
+    case data::WeaponStyle::Scatter: return Sfx::ShotShotgun;
+    case data::WeaponStyle::Beam: return Sfx::ShotLaser;
+    case data::WeaponStyle::Bow: return Sfx::ShotBow;
+    case data::WeaponStyle::Orb: return Sfx::ShotLaser; // a staff's bolt hums like a beam
     default: return Sfx::ShotPistol;
     }
 }

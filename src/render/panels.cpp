@@ -269,11 +269,11 @@ void draw_menu(const Game& game) {
     rect(20, 18, 600, 444, PANEL_FILL);
     rect_lines(20, 18, 600, 444, PANEL_EDGE);
     menu_tabs(game.menu_tab);
-    switch (game.menu_tab) {
-    case 0: hero_page(game); break;
-    case 1: gear_page(game); break;
-    case 2: settings_page(game); break;
-    default: progress_page(game); break;
+    switch (static_cast<MenuTab>(game.menu_tab)) {
+    case MenuTab::Hero: hero_page(game); break;
+    case MenuTab::Gear: gear_page(game); break;
+    case MenuTab::Settings: settings_page(game); break;
+    case MenuTab::Progress: progress_page(game); break;
     }
     text("START / B  关闭", 9, LABEL, 30, FOOTER_Y);
 }

@@ -221,38 +221,38 @@ void muzzle_flash(const Player& player, const data::WeaponDef& weapon, float x, 
     const Vec2 ahead = along(gamma, 1);
     auto at = [&](float angle, float dist) { return f + along(angle, dist); };
     switch (weapon.style) {
-    case 1:
+    case data::WeaponStyle::Scatter:
         for (int k = -2; k <= 2; k++) {
             const Vec2 p = at(gamma + 0.17f * float(k), 11);
             square(p.x, p.y, 3, gfx::rgb(0xFFE9A8, 205));
         }
         circle(f.x + 7 * ahead.x, f.y + 7 * ahead.y, 4 * g, gfx::rgb(q, 170));
         break;
-    case 2: {
+    case data::WeaponStyle::Beam: {
         const Vec2 long_end = at(gamma, 26), short_end = at(gamma, 16);
         line(f.x, f.y, long_end.x, long_end.y, gfx::rgb(q, 200));
         line(f.x, f.y, short_end.x, short_end.y, gfx::rgb(0xFFFFFF, 225));
         break;
     }
-    case 3:
+    case data::WeaponStyle::Launcher:
         circle(f.x + 10 * ahead.x, f.y + 10 * ahead.y, 6.5f * g, gfx::rgb(q, 165));
         circle(f.x + 16 * ahead.x, f.y + 16 * ahead.y, 3.2f * g, gfx::rgb(0xFFE9A8, 200));
         break;
-    case 4:
+    case data::WeaponStyle::Bow:
         for (float turn : {-0.55f, 0.55f}) {
             const Vec2 end = at(gamma + turn, 12);
             line(f.x, f.y, end.x, end.y, gfx::rgb(q, 210));
         }
         circle(f.x + 6 * ahead.x, f.y + 6 * ahead.y, 2.6f, gfx::rgb(0xFFFFFF, 200));
         break;
-    case 5: {
+    case data::WeaponStyle::Flame: {
         const Vec2 a = at(gamma - 0.28f, 7), b = at(gamma, 10), c = at(gamma + 0.28f, 13);
         circle(a.x, a.y, 3.4f, gfx::rgb(0xFFE066, 190));
         circle(b.x, b.y, 2.9f, gfx::rgb(0xFF7A3D, 190));
         circle(c.x, c.y, 2.4f, gfx::rgb(0xFF7A3D, 190));
         break;
     }
-    case 6:
+    case data::WeaponStyle::Orb:
         ring(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 8 * g, gfx::rgb(q, 210));
         circle(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 3, gfx::rgb(0xFFFFFF, 215));
         break;

@@ -22,11 +22,12 @@ struct Torch {
 };
 constexpr std::array<Torch, 4> TORCHES{{{96, 150, 0.96f}, {544, 150, 5.44f}, {168, 340, 1.68f}, {472, 340, 4.72f}}};
 
-struct TitleRow {
+struct TitleEntry {
     std::string_view label;
     bool needs_saved_run; // greyed out without a run to continue
 };
-constexpr std::array<TitleRow, 5> TITLE_ROWS{{
+// in TitleRow's order
+constexpr std::array<TitleEntry, TITLE_ROWS> TITLE_ENTRIES{{
     {"开始游戏", false},
     {"继续冒险", true},
     {"武器图鉴", false},
@@ -69,8 +70,8 @@ void torch(const Torch& at, float clock) {
 
 void title_menu(const Game& game) {
     const bool saved_run = game.meta.run.has_value();
-    for (std::size_t i = 0; i < TITLE_ROWS.size(); i++) {
-        const TitleRow& row = TITLE_ROWS[i];
+    for (std::size_t i = 0; i < TITLE_ENTRIES.size(); i++) {
+        const TitleEntry& row = TITLE_ENTRIES[i];
         const float y = float(150 + 34 * i);
         const bool under_cursor = game.title_row == i;
         const bool enabled = saved_run || !row.needs_saved_run;

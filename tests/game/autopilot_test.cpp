@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr Vec2 PORTAL{521.6f, 208};
+constexpr Vec2 PORTAL{data::PORTAL_X, data::PORTAL_Y};
 constexpr Vec2 DOOR{588, 156};
 constexpr float FRAME = 1.0f / 60;
 

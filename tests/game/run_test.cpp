@@ -18,7 +18,7 @@ constexpr uint64_t SEED = 0x5A17C0DE;
 constexpr float FRAME = 1.0f / 60;
 constexpr float TIME_LIMIT = 20 * 60;   // s of game time for the whole run
 constexpr float ROOM_LIMIT = 4 * 60;    // s of game time for any one room
-constexpr Vec2 PORTAL{521.6f, 208};     // the lobby's portal station
+constexpr Vec2 PORTAL{data::PORTAL_X, data::PORTAL_Y};     // the lobby's portal station
 constexpr Vec2 DOOR{590, 168};          // in the door gap of the right wall
 constexpr Vec2 MIDDLE{300, 216};        // the middle of the room
 
