@@ -2,7 +2,7 @@
 // rounds of every kind, friendly and hostile, among 14 enemies in a walled
 // room, and the same fight with four and sixteen times the crowd. Every
 // iteration starts from the same untouched fight.
-#include "game/hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // and 16x that), and of one hazard and one beam frame with a few of each.
 // Every frame starts from the same line-up, so bombers never run out and
 // the archers' shots never pile up; the copy is part of the measured time.
-#include "game/hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <benchmark/benchmark.h>
 

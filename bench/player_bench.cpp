@@ -1,6 +1,6 @@
 // Cost of one hero frame in a full room: fourteen enemies to aim among while
 // the twin-barrel shotgun fires its six pellets every frame.
-#include "game/hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <benchmark/benchmark.h>
 

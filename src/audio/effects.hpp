@@ -4,7 +4,7 @@
 
 #include "audio/synth.hpp"
 #include "data/settings.hpp"
-#include "game/sound.hpp"
+#include "data/sfx.hpp"
 
 #include <array>
 #include <cstdint>

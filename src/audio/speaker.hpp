@@ -3,7 +3,7 @@
 // loaded and every call does nothing, so the game runs on in silence.
 #pragma once
 
-#include "game/sound.hpp"
+#include "data/sfx.hpp"
 
 #include <cstdint>
 #include <vector>

@@ -5,13 +5,13 @@
 
 #include "data/heroes.hpp"
 #include "data/settings.hpp"
+#include "data/sfx.hpp"
 #include "data/stations.hpp"
 #include "game/control_frame.hpp"
 #include "game/entities.hpp"
 #include "game/player.hpp"
 #include "game/rng.hpp"
 #include "game/room.hpp"
-#include "game/sound.hpp"
 #include "game/vec2.hpp"
 #include "meta/meta.hpp"
 

@@ -1,6 +1,6 @@
 // Allies: lifetime, the turret's clamp, the followers' sway, target choice
 // and the timing and strength of their shots.
-#include "game/power_arena.hpp"
+#include "support/power_arena.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 #include "game/game.hpp"
 
 #include "data/weapons.hpp"
-#include "game/hero_arena.hpp"
+#include "support/fresh.hpp"
+#include "support/hero_arena.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ constexpr Vec2 PORTAL{data::PORTAL_X, data::PORTAL_Y};
 constexpr Vec2 DOOR{588, 156};
 constexpr float FRAME = 1.0f / 60;
 
-Game fresh() { return Game::with_meta(arena::SEED, Meta{}, false); }
 
 Vec2 mv(const ControlFrame& frame) { return {frame.mv[0], frame.mv[1]}; }
 

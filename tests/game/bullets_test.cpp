@@ -1,7 +1,7 @@
 // Projectiles in flight: expiry, grenades, piercing, ricochets, homing, the
 // burn and frost rounds, the shade's mark, the guard's barrier, the practice
 // dummy, and a pass over the list that kills as it goes.
-#include "game/hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // Every Game here is built with saving off.
 #include "game/game.hpp"
 
+#include "support/fresh.hpp"
+
 #include "data/stations.hpp"
 #include "data/weapons.hpp"
 
@@ -13,10 +15,8 @@
 
 namespace {
 
-constexpr uint64_t SEED = 0x5A17C0DE;
 constexpr uint64_t MAGE = 2;
 
-Game fresh() { return Game::with_meta(SEED, Meta{}, false); }
 
 Game staged(const std::string& name) {
     Game game = fresh();

@@ -17,10 +17,7 @@ constexpr int DEATH_BURST_DRAWS = 8 * 4; // a common enemy's death burst at medi
 
 // A room of floor walled on its border, as every fight room is.
 Room walled_room(RoomKind kind) {
-    Room room;
-    for (int y = 0; y < Room::ROWS; y++)
-        for (int x = 0; x < Room::COLS; x++)
-            room.grid[y * Room::COLS + x] = (x == 0 || y == 0 || x == Room::COLS - 1 || y == Room::ROWS - 1) ? 1 : 0;
+    Room room = Room::walled();
     room.kind = kind;
     return room;
 }

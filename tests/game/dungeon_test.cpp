@@ -2,6 +2,9 @@
 // a boss room and the room's title. Every Game here is built with saving off.
 #include "game/game.hpp"
 
+#include "support/controls.hpp"
+#include "support/fresh.hpp"
+
 #include "data/enemies.hpp"
 #include "data/shop.hpp"
 #include "data/upgrades.hpp"
@@ -15,12 +18,9 @@
 
 namespace {
 
-constexpr uint64_t SEED = 0x5A17C0DE;
 constexpr uint32_t STEP = 0x6D2B79F5u; // what one draw adds to the generator's state
 
-const ControlFrame NOTHING{};
 
-Game fresh(uint64_t seed = SEED) { return Game::with_meta(seed, Meta{}, false); }
 
 // A fresh run in play, the hero standing by the left wall.
 Game in_play(uint64_t seed = SEED) {

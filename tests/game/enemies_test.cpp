@@ -1,6 +1,6 @@
 // Enemy behaviour: the kinds' movement and attacks, the walk, burn, wall
 // escape, the jam guard and contact damage, on hand-built rooms.
-#include "fight.hpp"
+#include "support/fight.hpp"
 
 #include <gtest/gtest.h>
 

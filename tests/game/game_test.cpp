@@ -2,28 +2,14 @@
 // end of a run. Every Game here is built with saving off.
 #include "game/game.hpp"
 
+#include "support/controls.hpp"
+#include "support/fresh.hpp"
 #include "support/save_dir.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
-
-namespace {
-
-constexpr uint64_t SEED = 0x5A17C0DE;
-
-Game fresh() { return Game::with_meta(SEED, Meta{}, false); }
-
-ControlFrame press(bool ControlFrame::*flag) {
-    ControlFrame c{};
-    c.*flag = true;
-    return c;
-}
-
-const ControlFrame NOTHING{};
-
-} // namespace
 
 TEST(Rng, MulberryValuesFromTheBaseSeed) {
     Game game = fresh();

@@ -1,5 +1,5 @@
 // Swings, beams and ground hazards on hand-built rooms.
-#include "fight.hpp"
+#include "support/fight.hpp"
 
 #include <gtest/gtest.h>
 

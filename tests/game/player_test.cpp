@@ -1,6 +1,6 @@
 // The hero on the field: walking, aiming, timers, reloading, switching,
 // dashing, charging and the hits it takes, driven frame by frame.
-#include "game/hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "data/weapons.hpp"
 #include "support/controls.hpp"
+#include "support/fresh.hpp"
 #include "support/save_dir.hpp"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,6 @@
 // Inside a test body gtest's Test::Run hides the saved run's name, hence ::Run.
 
 namespace {
-
-constexpr uint64_t SEED = 0x5A17C0DE;
-
-Game fresh(Meta meta = {}) { return Game::with_meta(SEED, std::move(meta), false); }
 
 // A hero in play whose every saved number differs from a fresh one's.
 void make_seasoned(Game& game) {
@@ -75,7 +72,7 @@ TEST(ResetRun, AFreshHeroWithTheRackGunsLoaded) {
     meta.hero = 4;
     meta.skin = 2;
     meta.weapons = {3, 20}; // a gun id past the table is held to the last gun
-    Game game = fresh(meta);
+    Game game = fresh(SEED, meta);
     game.player = Player{};
     game.player->kill_count = 5;
     game.reset_run();
@@ -141,7 +138,7 @@ TEST(ResetRun, ZeroesTheRunAndLeavesTheRestAlone) {
 }
 
 TEST(SaveRun, CopiesEveryRunField) {
-    Game game = fresh(Meta{.hero = 2, .skin = 3});
+    Game game = fresh(SEED, Meta{.hero = 2, .skin = 3});
     make_seasoned(game);
     game.save_run();
     ASSERT_TRUE(game.meta.run);
@@ -154,7 +151,7 @@ TEST(SaveRun, OnlyAHeroInPlayIsSaved) {
     struct Case { Scene scene; bool with_player; };
     const Case cases[] = {{Scene::Lobby, true}, {Scene::Title, true}, {Scene::Results, true}, {Scene::Play, false}};
     for (const Case& c : cases) {
-        Game game = fresh(Meta{.hero = 2, .skin = 3});
+        Game game = fresh(SEED, Meta{.hero = 2, .skin = 3});
         make_seasoned(game);
         game.scene = c.scene;
         if (!c.with_player) game.player.reset();
@@ -167,7 +164,7 @@ TEST(SaveRun, OnlyAHeroInPlayIsSaved) {
 using SaveRunFile = SaveDirTest;
 
 TEST_F(SaveRunFile, WritesTheProgressionFileOnlyWhenSavingIsOn) {
-    Game quiet = fresh(Meta{.hero = 2, .skin = 3});
+    Game quiet = fresh(SEED, Meta{.hero = 2, .skin = 3});
     make_seasoned(quiet);
     quiet.save_run();
     EXPECT_FALSE(std::filesystem::exists(dir / "cindervault.txt"));
@@ -188,7 +185,7 @@ namespace {
 Game title_with(std::string_view fields) {
     Meta meta;
     meta.run = meta::decode_run(fields);
-    return fresh(meta);
+    return fresh(SEED, meta);
 }
 
 } // namespace
@@ -227,7 +224,7 @@ TEST(ResumeRun, StatsComeBackHeldToTheirBounds) {
 }
 
 TEST(ResumeRun, GunsComeBackFullWithTheSavedMagazines) {
-    Game game = fresh(Meta{.weapons = {5, 6}});
+    Game game = fresh(SEED, Meta{.weapons = {5, 6}});
     game.meta.run = SEASONED;
     ASSERT_TRUE(game.resume_run());
     const Player& p = *game.player;
@@ -256,7 +253,7 @@ TEST(ResumeRun, ThroughTheRunLine) {
 }
 
 TEST(ResumeRun, ReentersTheSavedRoomWithTheSavedHeroAndSkin) {
-    Game game = fresh(Meta{.owned = {0, 2}, .hero = 0, .skin = 1});
+    Game game = fresh(SEED, Meta{.owned = {0, 2}, .hero = 0, .skin = 1});
     game.meta.run = SEASONED; // the mage in the fourth skin, room 13
     game.update(press(&ControlFrame::down), 0.02f);
     game.update(press(&ControlFrame::a), 0.02f); // 继续冒险
@@ -288,13 +285,13 @@ TEST(ResumeRun, ReentersTheSavedRoomWithTheSavedHeroAndSkin) {
 }
 
 TEST(ResumeRun, TheRoomStartsOverAsItWasFirstEntered) {
-    Game first = fresh(Meta{.hero = 2, .skin = 3});
+    Game first = fresh(SEED, Meta{.hero = 2, .skin = 3});
     make_seasoned(first);
     first.stage = 6;
     first.enter_room(6);
     ASSERT_TRUE(first.meta.run);
 
-    Game resumed = fresh(Meta{.run = first.meta.run, .hero = 2, .skin = 3});
+    Game resumed = fresh(SEED, Meta{.run = first.meta.run, .hero = 2, .skin = 3});
     ASSERT_TRUE(resumed.resume_run());
     EXPECT_EQ(resumed.room->grid, first.room->grid);
     ASSERT_EQ(resumed.enemies.size(), first.enemies.size());
@@ -315,7 +312,7 @@ TEST(ResumeRun, AStagePastThePlanResumesInTheLastRoom) {
 }
 
 TEST(ResumeRun, NoSavedRunOnlyShowsTheNotice) {
-    Game game = fresh(Meta{.owned = {0, 4}, .hero = 4, .skin = 2, .coins = 77});
+    Game game = fresh(SEED, Meta{.owned = {0, 4}, .hero = 4, .skin = 2, .coins = 77});
     game.title_row = 1;
     game.clock = 3;
     const Game before = game;

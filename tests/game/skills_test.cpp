@@ -1,6 +1,6 @@
 // Skills: what each hero's skill sets going, and the edges of the ring, the
 // blink and the barrier.
-#include "game/power_arena.hpp"
+#include "support/power_arena.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // the hits, deaths and blasts, the hero's hurts, pickups, purchases, powers,
 // doors, teleports and menu steps, and nothing on a quiet frame. Sound never
 // draws from the game's generator.
-#include "game/hero_arena.hpp"
+#include "support/controls.hpp"
+#include "support/hero_arena.hpp"
 
 #include "data/shop.hpp"
 #include "data/upgrades.hpp"
-#include "support/controls.hpp"
 
 #include <gtest/gtest.h>
 

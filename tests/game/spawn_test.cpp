@@ -1,16 +1,14 @@
 // Putting enemies into a room and the wall queries, on hand-made rooms.
 #include "game/game.hpp"
 
+#include "support/fresh.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr uint64_t SEED = 0x5A17C0DE;
-
-Game fresh() { return Game::with_meta(SEED, Meta{}, false); }
 
 // A game standing in a room with only its border walled.
 Game in_room() {

@@ -1,6 +1,6 @@
 // Ultimates: the gate of charge and cool-down, each hero's effect on the
 // enemies living when it starts, and the arrows of the shade's rain.
-#include "game/power_arena.hpp"
+#include "support/power_arena.hpp"
 
 #include <gtest/gtest.h>
 

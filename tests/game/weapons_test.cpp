@@ -1,6 +1,6 @@
 // Carried guns, the firing interval, the shots themselves and the
 // line-of-fire test.
-#include "game/hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,8 @@
 #include "game/game.hpp"
 #include "render/views.hpp"
 
+#include "support/fresh.hpp"
+
 #include "render/recorded.hpp"
 
 #include <gtest/gtest.h>
@@ -21,11 +23,10 @@ namespace {
 using namespace recorded;
 
 
-Game fresh() { return Game::with_meta(7, Meta{}, false); }
 
 // A game with the knight on the field carrying these guns.
 Game armed(std::vector<uint64_t> guns) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.scene = Scene::Lobby;
     game.player = Player::create(data::HEROES[0], 0);
     game.player->weapons = std::move(guns);
@@ -54,7 +55,7 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
         {Scene::Play, 8, 1.5f, "返回大厅 · 再按 A 确认！", warn, 7},
     };
     for (const Case& c : cases) {
-        Game game = fresh();
+        Game game = fresh(7);
         game.scene = c.scene;
         game.menu_tab = 2;
         game.menu_row = c.menu_row;
@@ -77,7 +78,7 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
 }
 
 TEST(MenuSettings, SelectedRowShowsItsValueBetweenArrows) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.menu_tab = 2;
     game.menu_row = 1;
     game.settings[data::setting::VOLUME] = 3;
@@ -95,7 +96,7 @@ TEST(MenuSettings, SelectedRowShowsItsValueBetweenArrows) {
 TEST(MenuSettings, ArrowClearsValuesOfEveryWidth) {
     for (std::size_t r = 0; r < data::SETTINGS.size(); r++)
         for (uint64_t v = 0; v < data::SETTINGS[r].options.size(); v++) {
-            Game game = fresh();
+            Game game = fresh(7);
             game.menu_tab = 2;
             game.menu_row = r;
             game.settings[r] = v;
@@ -116,7 +117,7 @@ TEST(MenuSettings, ArrowClearsValuesOfEveryWidth) {
 // The rule under the list runs below the return row's bar and above the
 // description, and the row's text keeps inside its bar.
 TEST(MenuSettings, RuleClearsTheReturnRow) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.scene = Scene::Play;
     game.menu_tab = 2;
     game.menu_row = 8;
@@ -153,7 +154,7 @@ TEST(Panels, FootersEndAboveTheEdge) {
 
 TEST(Menu, TabOfThePageIsLit) {
     for (uint64_t tab = 0; tab < 4; tab++) {
-        Game game = fresh();
+        Game game = fresh(7);
         game.menu_tab = tab;
         const auto screen = menu(game);
         for (uint64_t other = 0; other < 4; other++) {
@@ -217,7 +218,7 @@ TEST(MenuProgress, PlaceInTheRun) {
         uint64_t stage;
         std::string place;
     };
-    Game game = fresh();
+    Game game = fresh(7);
     const auto boss = std::ranges::find_if(game.rooms, [](const RoomInfo& r) { return r.kind == RoomKind::Boss; });
     ASSERT_NE(boss, game.rooms.end());
     const Case cases[] = {
@@ -258,7 +259,7 @@ TEST(Rack, BarsFollowPellets) {
 }
 
 TEST(Gallery, BarsFollowDamage) {
-    Game game = fresh();
+    Game game = fresh(7);
     const auto screen = record([&] { render::draw_gallery(game); });
     struct Case {
         uint64_t gun;
@@ -329,7 +330,7 @@ TEST(Rack, BadgesSlotsAndCursor) {
 }
 
 TEST(Rack, OnlyTheFrameWithoutAHero) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.scene = Scene::Lobby;
     const auto screen = record([&] { render::draw_rack(game); });
     EXPECT_TRUE(shows(screen, "武器架", 16, GOLD, 30, 24));
@@ -350,7 +351,7 @@ TEST(Closet, DetailBoxDescribesTheHeroInUse) {
         {2, 0, {0}, "解锁需要 90 金", LABEL},
     };
     for (const Case& c : cases) {
-        Game game = fresh();
+        Game game = fresh(7);
         game.hero_index = c.hero_index;
         game.meta.hero = c.chosen;
         game.meta.owned = c.owned;
@@ -368,7 +369,7 @@ TEST(Closet, DetailBoxDescribesTheHeroInUse) {
 }
 
 TEST(Closet, ClampsHeroAndSkinNumbers) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.hero_index = 12;
     game.skin_index = 9;
     const auto screen = record([&] { render::draw_closet(game); });
@@ -378,7 +379,7 @@ TEST(Closet, ClampsHeroAndSkinNumbers) {
 }
 
 TEST(Closet, CardsShowLocksPricesAndSkins) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.meta.owned = {0, 3};
     game.skin_index = 2;
     const auto screen = record([&] { render::draw_closet(game); });
@@ -395,7 +396,7 @@ TEST(Closet, CardsShowLocksPricesAndSkins) {
 // Each hero card stacks its name, numbers, skill and state without two of
 // them sharing a pixel, all inside the card, whatever state the hero is in.
 TEST(Closet, CardLinesStandApartInsideTheCard) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.meta.owned = {0, 3, 7, 9};
     game.hero_index = 9;
     const auto screen = record([&] { render::draw_closet(game); });
@@ -451,7 +452,7 @@ TEST(Cards, NamesAndNumbersStayInsideTheirCards) {
 }
 
 TEST(Upgrade, ThreeCardsTheChosenLit) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.scene = Scene::Play;
     game.offer = {data::UPGRADES[0], data::UPGRADES[11], data::UPGRADES[4]};
     game.offer_row = 1;

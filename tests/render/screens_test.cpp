@@ -3,6 +3,8 @@
 #include "game/game.hpp"
 #include "render/views.hpp"
 
+#include "support/fresh.hpp"
+
 #include "render/recorded.hpp"
 
 #include <gtest/gtest.h>
@@ -15,7 +17,6 @@ namespace {
 using namespace recorded;
 
 
-Game fresh() { return Game::with_meta(7, Meta{}, false); }
 
 std::vector<gfx::Call> title(const Game& game) {
     return record([&] { render::draw_title(game); });
@@ -37,7 +38,7 @@ TEST(Title, ContinueIsGreyWithoutASavedRun) {
         {true, 1, CYAN},
     };
     for (const Case& c : cases) {
-        Game game = fresh();
+        Game game = fresh(7);
         if (c.saved_run) game.meta.run = ::Run{.stage = 12};
         game.title_row = c.title_row;
         const auto screen = title(game);
@@ -51,7 +52,7 @@ TEST(Title, ContinueIsGreyWithoutASavedRun) {
 
 TEST(Title, CursorMarksItsRowOnly) {
     for (uint64_t row = 0; row < 5; row++) {
-        Game game = fresh();
+        Game game = fresh(7);
         game.title_row = row;
         const auto screen = title(game);
         std::vector<int> marked; // rows with the triangle at their right end
@@ -70,7 +71,7 @@ TEST(Title, SaveBoxClampsHeroAndSkinNumbers) {
     };
     const Case cases[] = {{3, 1, 3, 1}, {15, 7, 9, 3}, {UINT64_MAX, UINT64_MAX, 9, 3}};
     for (const Case& c : cases) {
-        Game game = fresh();
+        Game game = fresh(7);
         game.meta.hero = c.hero;
         game.meta.skin = c.skin;
         game.meta.coins = 345;
@@ -87,7 +88,7 @@ TEST(Title, SaveBoxClampsHeroAndSkinNumbers) {
 // key hints keep clear of their caps, each as far from its own.
 TEST(Title, SaveBoxLinesAndKeyHintsStandApart) {
     for (const bool saved_run : {false, true}) {
-        Game game = fresh();
+        Game game = fresh(7);
         game.meta.coins = 99999;
         if (saved_run) game.meta.run = ::Run{.stage = 29};
         const auto screen = title(game);
@@ -113,7 +114,7 @@ TEST(Title, SaveBoxLinesAndKeyHintsStandApart) {
 }
 
 TEST(Title, NoticeOnlyWhileItsTimerRuns) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.notice = "进度已保存";
     const float centre = 320 - render::measure(game.notice, 10) / 2;
     game.notice_timer = 0.4f;
@@ -123,7 +124,7 @@ TEST(Title, NoticeOnlyWhileItsTimerRuns) {
 }
 
 TEST(Title, ShowsTheBuildItBelongsTo) {
-    const auto screen = title(fresh());
+    const auto screen = title(fresh(7));
     const std::string version = "BUILD " CV_VERSION;
     const auto at = std::ranges::find_if(screen, [&](const gfx::Call& c) { return c.text == version; });
     ASSERT_NE(at, screen.end());
@@ -132,7 +133,7 @@ TEST(Title, ShowsTheBuildItBelongsTo) {
 }
 
 TEST(Results, RowsHeadlineAndWhereTheRunEnded) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.scene = Scene::Results;
     game.stage = 3;
     game.kills = 41;
@@ -160,7 +161,7 @@ TEST(Results, RowsHeadlineAndWhereTheRunEnded) {
 }
 
 TEST(Results, WayBackShowsOnceTheLockRunsOut) {
-    Game game = fresh();
+    Game game = fresh(7);
     game.scene = Scene::Results;
     const float cap = render::measure("A", 12) + 10;
     for (const float lock : {0.8f, 0.01f, 0.0f}) {

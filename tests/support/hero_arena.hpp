@@ -3,13 +3,12 @@
 #pragma once
 
 #include "game/game.hpp"
+#include "support/fresh.hpp"
 
 #include <cstdint>
 #include <initializer_list>
 
 namespace arena {
-
-inline constexpr uint64_t SEED = 0x5A17C0DE;
 
 // Hero numbers of HEROES.
 inline constexpr uint64_t KNIGHT = 0, BERSERKER = 3, CLERIC = 6, SHADE = 8, GUARD = 9;
@@ -18,14 +17,11 @@ inline constexpr uint64_t KNIGHT = 0, BERSERKER = 3, CLERIC = 6, SHADE = 8, GUAR
 inline constexpr uint64_t PISTOL = 0, TWIN_BARREL = 1, LASER = 2, SMG = 3, GRENADE = 5, RICOCHET = 9,
                           PELLET_STORM = 10, CHARGE_CANNON = 11, HOMING = 12, DOOM = 14;
 
-// 25 x 18 tiles with walls on the border only.
-inline Room walled_room() {
-    Room room;
-    for (int y = 0; y < Room::ROWS; y++)
-        for (int x = 0; x < Room::COLS; x++)
-            room.grid[y * Room::COLS + x] = (x == 0 || y == 0 || x == Room::COLS - 1 || y == Room::ROWS - 1) ? 1 : 0;
+// 25 x 18 tiles with walls on the border only, as every room starts.
+inline Room walled_room(RoomKind kind = RoomKind::Fight) {
+    Room room = Room::walled();
     room.index = 1;
-    room.kind = RoomKind::Fight;
+    room.kind = kind;
     return room;
 }
 
@@ -33,7 +29,7 @@ inline void set_wall(Game& game, int column, int row) { game.room->grid[row * Ro
 
 // The hero at (x, y) of a walled room in play, its spawn protection gone.
 inline Game with_hero(uint64_t hero, float x = 300, float y = 216) {
-    Game game = Game::with_meta(SEED, Meta{}, false);
+    Game game = fresh();
     game.scene = Scene::Play;
     game.room = walled_room();
     game.player = Player::create(data::HEROES[hero], 0);

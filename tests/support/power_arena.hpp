@@ -3,7 +3,7 @@
 // ultimate.
 #pragma once
 
-#include "game/hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The sound effects a rule can ask for. The rules only name them; the
-// program turns each into its synthesized waveform and plays it.
+// program turns each into its synthesized waveform and plays it. Here, beside
+// the tables, so that both the rules and the synthesizer can name them
+// without either depending on the other.
 #pragma once
 
 #include <cstddef>

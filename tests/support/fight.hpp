@@ -2,7 +2,7 @@
 // found again by uid.
 #pragma once
 
-#include "hero_arena.hpp"
+#include "support/hero_arena.hpp"
 
 #include <stdexcept>
 #include <string_view>
