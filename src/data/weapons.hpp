@@ -3,6 +3,8 @@
 // weapons (hero n owns 15 + n), always at hand and never out of rounds.
 #pragma once
 
+#include "data/heroes.hpp"
+
 #include <array>
 #include <cstdint>
 #include <numbers>
@@ -139,6 +141,14 @@ inline constexpr std::array<WeaponDef, 10> SIGNATURES{{
     {.hero = "guard", .name = "熔岩战锤", .damage = 12, .interval = 0.78f, .magazine = 0, .pellets = 1, .spread = 0,
      .melee = true, .reach = 46, .arc = 2.3f, .speed = 0, .size = 0, .kick = 0.14f, .colour = 0xff8a3d, .kind = WeaponKind::Plain, .style = WeaponStyle::Launcher, .charge_max = 0},
 }};
+
+// The signature weapons come in the heroes' order: hero n owns SIGNATURES[n].
+constexpr bool signatures_follow_heroes() {
+    for (std::size_t i = 0; i < HEROES.size(); i++)
+        if (SIGNATURES[i].hero != HEROES[i].id) return false;
+    return SIGNATURES.size() == HEROES.size();
+}
+static_assert(signatures_follow_heroes());
 
 // The row of any weapon id: guns by index, every id from 15 up folds onto
 // the signature weapons (so NO_WEAPON still names a row).

@@ -13,14 +13,6 @@
 // The ultimate is ready at this charge, and charges no further.
 inline constexpr float MAX_ULT_CHARGE = 100;
 
-// The signature weapons come in the heroes' order: hero n owns SIGNATURES[n].
-constexpr bool signatures_follow_heroes() {
-    for (std::size_t i = 0; i < data::HEROES.size(); i++)
-        if (data::SIGNATURES[i].hero != data::HEROES[i].id) return false;
-    return data::SIGNATURES.size() == data::HEROES.size();
-}
-static_assert(signatures_follow_heroes());
-
 struct Player {
     std::vector<uint64_t> weapons{};   // carried gun ids (0..14) in slot order, at most 4
     std::vector<uint32_t> dash_hits{}; // enemy uids struck by the current dash or shadow step
