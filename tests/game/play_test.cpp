@@ -134,16 +134,13 @@ ControlFrame hunter(const Game& game) {
     return c;
 }
 
-// Plays frames with the hunter until the stage changes or time runs out;
-// a hero caught on a wall corner for a second is lifted next to its goal.
-void fight_room(Game& game, float seconds) {
-    const uint64_t stage = game.stage;
-    Vec2 last = game.player->pos;
+// A hero caught on a wall corner for a second is lifted next to its goal.
+struct Unstuck {
+    Vec2 last;
     float stuck = 0;
-    for (float t = 0; t < seconds && game.stage == stage && game.scene == Scene::Play; t += FRAME) {
-        game.update(hunter(game), FRAME);
-        if (!game.player) return;
-        stuck = distance(game.player->pos, last) < 0.5f ? stuck + FRAME : 0;
+
+    void after(Game& game, float dt) {
+        stuck = distance(game.player->pos, last) < 0.5f ? stuck + dt : 0;
         last = game.player->pos;
         if (stuck > 1) {
             const Enemy* target = nearest(game);
@@ -151,6 +148,17 @@ void fight_room(Game& game, float seconds) {
             if (auto free = game.nearest_free(goal.x - 30, goal.y, game.player->radius)) game.player->pos = *free;
             stuck = 0;
         }
+    }
+};
+
+// Plays frames with the hunter until the stage changes or time runs out.
+void fight_room(Game& game, float seconds) {
+    const uint64_t stage = game.stage;
+    Unstuck unstuck{game.player->pos};
+    for (float t = 0; t < seconds && game.stage == stage && game.scene == Scene::Play; t += FRAME) {
+        game.update(hunter(game), FRAME);
+        if (!game.player) return;
+        unstuck.after(game, FRAME);
     }
 }
 
@@ -188,8 +196,7 @@ uint64_t scripted_play(uint64_t hero, uint64_t& rooms) {
     game.player->max_hp = game.player->hp = 5000;
     game.player->power = 3;
     Digest whole;
-    Vec2 last = game.player->pos;
-    float stuck = 0;
+    Unstuck unstuck{game.player->pos};
     for (int frame = 0; frame < 4 * 60 * 60 && game.scene == Scene::Play; frame++) {
         ControlFrame c = hunter(game);
         c.b = frame % 90 == 0;
@@ -201,15 +208,7 @@ uint64_t scripted_play(uint64_t hero, uint64_t& rooms) {
         const float dt = frame % 7 == 0 ? 0.05f : FRAME;
         game.update(c, dt);
         if (!game.player) continue;
-        // a hero caught on a wall corner for a second is lifted next to its goal
-        stuck = distance(game.player->pos, last) < 0.5f ? stuck + dt : 0;
-        last = game.player->pos;
-        if (stuck > 1) {
-            const Enemy* target = nearest(game);
-            const Vec2 goal = target ? Vec2{target->x, target->y} : Vec2{580, 168};
-            if (auto free = game.nearest_free(goal.x - 30, goal.y, game.player->radius)) game.player->pos = *free;
-            stuck = 0;
-        }
+        unstuck.after(game, dt);
         if (frame % 60 == 0) whole.add(digest(game));
     }
     whole.add(digest(game));
