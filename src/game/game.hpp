@@ -267,7 +267,8 @@ struct Game {
     void update_rack(const ControlFrame& controls);
     void update_closet(const ControlFrame& controls);
     bool pick_hero(uint64_t hero);
-    void set_hero(uint64_t hero);
+    void set_hero(uint64_t hero);    // select_hero, then save the record
+    void select_hero(uint64_t hero); // the hero in use, in the record and, changed in the lobby, on the field
     bool supply_buy();
 
     // panels.cpp: the menu and the upgrade offer

@@ -120,6 +120,11 @@ bool Game::pick_hero(uint64_t hero) {
 }
 
 void Game::set_hero(uint64_t hero) {
+    select_hero(hero);
+    if (save_enabled) Meta::save(meta);
+}
+
+void Game::select_hero(uint64_t hero) {
     hero = data::fold_hero(hero);
     hero_index = hero;
     meta.hero = hero;
@@ -139,7 +144,6 @@ void Game::set_hero(uint64_t hero) {
             player->hero = Player::dressed(hero_def, player->skin);
         }
     }
-    if (save_enabled) Meta::save(meta);
 }
 
 // One point of shield, or of health once the shield is full, for persistent coins.

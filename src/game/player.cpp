@@ -194,20 +194,14 @@ void Game::strike_with_barrier() {
     }
 }
 
-// L1 back, R1 on, the signature weapon as the last slot. Each switch abandons a
+// L1 back, R1 on, the signature weapon as the last slot. A switch abandons a
 // reload, which leaves the gun empty until the next one starts; both at once
-// land on the same slot.
+// cancel out, and a running reload goes on.
 void Game::switch_weapon(const ControlFrame& controls) {
     const uint64_t guns = player->weapons.size();
-    if (guns == 0) return;
-    if (controls.l1) {
-        player->slot = (player->slot + guns) % (guns + 1);
-        player->reload = 0;
-    }
-    if (controls.r1) {
-        player->slot = (player->slot + 1) % (guns + 1);
-        player->reload = 0;
-    }
+    if (guns == 0 || controls.l1 == controls.r1) return;
+    player->slot = controls.l1 ? (player->slot + guns) % (guns + 1) : (player->slot + 1) % (guns + 1);
+    player->reload = 0;
 }
 
 void Game::start_dash() {

@@ -53,7 +53,8 @@ bool Game::resume_run() {
         return false;
     }
     const Run saved = *meta.run; // entering the room saves over it
-    set_hero(saved.hero);
+    // one save of the record with the saved hero and skin; the room entry saves the run
+    select_hero(saved.hero);
     skin_index = data::fold_skin(saved.skin);
     meta.skin = skin_index;
     if (save_enabled) Meta::save(meta);

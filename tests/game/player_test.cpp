@@ -300,18 +300,17 @@ TEST(PlayerSwitch, CyclesThroughGunsAndTheSignature) {
     }
 }
 
-TEST(PlayerSwitch, BothKeysLandOnTheSameSlotButAbandonTheReload) {
+TEST(PlayerSwitch, BothKeysCancelOutAndTheReloadGoesOn) {
     Game game = with_guns(KNIGHT, {PISTOL, TWIN_BARREL});
     Player& p = *game.player;
     p.ammo[PISTOL] = 0;
-    game.update_player(IDLE, DT);
+    game.update_player(IDLE, DT); // the empty gun starts its reload
+    ASSERT_FLOAT_EQ(p.reload, 0.9f);
     ControlFrame both{};
     both.l1 = both.r1 = true;
     game.update_player(both, DT);
     EXPECT_EQ(p.slot, 0u);
-    EXPECT_FLOAT_EQ(p.reload, 0);
-    game.update_player(IDLE, DT); // the empty gun starts its reload afresh
-    EXPECT_FLOAT_EQ(p.reload, 0.9f);
+    EXPECT_FLOAT_EQ(p.reload, 0.9f - DT);
 }
 
 TEST(PlayerDash, StrikesEachEnemyOncePerDash) {

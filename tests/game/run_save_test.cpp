@@ -346,7 +346,10 @@ using ResumeRunFile = SaveDirTest;
 TEST_F(ResumeRunFile, TheChosenHeroAndTheRunAreWrittenBack) {
     Game game = Game::with_meta(SEED, Meta{.owned = {0, 2}}, true);
     game.meta.run = SEASONED;
+    SaveCount count(dir);
     ASSERT_TRUE(game.resume_run());
+    // the record with the saved hero and skin, then the run as the room is entered
+    EXPECT_EQ(count.saves(), 2);
     const Meta saved = Meta::load();
     EXPECT_EQ(saved.hero, 2u);
     EXPECT_EQ(saved.skin, 3u);
