@@ -92,10 +92,11 @@ void Game::update_bullets(float dt) {
         if (b->life <= 0) continue;
         b->age += dt;
         if (b->kind == data::WeaponKind::Homing) steer_round(*b, dt);
+        const Vec2 before = b->pos;
         b->pos += b->dir * b->speed * dt;
 
         // half-size 0 asks about the one cell under the centre: floor inside the grid
-        if (!free_at(b->pos.x, b->pos.y, 0) && !bounce_off_wall(i)) continue;
+        if (!free_at(b->pos.x, b->pos.y, 0) && !bounce_off_wall(i, before)) continue;
         if (!bullets[i].friendly) {
             strike_hero(i);
             continue;
@@ -124,15 +125,18 @@ void Game::steer_round(Bullet& b, float dt) const {
 
 // A round in a wall: a ricochet round with bounces left turns off it and
 // flies on (true); any other bursts or sparks and is gone.
-bool Game::bounce_off_wall(std::size_t i) {
+bool Game::bounce_off_wall(std::size_t i, Vec2 before) {
     Bullet* b = &bullets[i];
     if (b->kind == data::WeaponKind::Ricochet && b->bounces > 0) {
         b->bounces--;
-        // both probes step back along the direction that met the wall
-        const bool flip_y = !free_at(b->pos.x - 6 * b->dir.x, b->pos.y, 0);
-        const bool flip_x = !free_at(b->pos.x, b->pos.y - 6 * b->dir.y, 0);
-        if (flip_y) b->dir.y = -b->dir.y;
-        if (flip_x) b->dir.x = -b->dir.x;
+        // Each part of the move is tried from where the round stood before it,
+        // so however deep this frame took it in, only the blocked component
+        // turns; it comes straight back only off a corner, which neither part
+        // alone meets.
+        const bool flip_y = !free_at(before.x, b->pos.y, 0);
+        const bool flip_x = !free_at(b->pos.x, before.y, 0);
+        if (flip_y || !flip_x) b->dir.y = -b->dir.y;
+        if (flip_x || !flip_y) b->dir.x = -b->dir.x;
         b->pos += b->dir * 8;
         return true;
     }

@@ -216,7 +216,7 @@ struct Game {
     // bullets.cpp: every projectile in flight; i is a round's index, looked up again after every call out
     void update_bullets(float dt);
     void steer_round(Bullet& round, float dt) const;
-    bool bounce_off_wall(std::size_t i); // false: the round is gone
+    bool bounce_off_wall(std::size_t i, Vec2 before); // before: where it stood before this frame's move; false: the round is gone
     void strike_hero(std::size_t i);
     bool strike_dummy(std::size_t i);    // false: the round is gone
     void strike_enemy(std::size_t i, Enemy& target);

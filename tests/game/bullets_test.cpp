@@ -141,6 +141,45 @@ TEST(Bullets, RicochetReversesOnlyTheBlockedComponentAndStepsBack) {
     }
 }
 
+TEST(Bullets, RicochetOffAFlatWallTurnsOnlyAcrossItAtEveryFrameRate) {
+    // a frame's step can take a round deep into the wall; only its part
+    // across the wall may turn, whatever the frame rate
+    for (const float fps : {30.0f, 45.0f, 60.0f}) {
+        for (int degrees = 20; degrees <= 70; degrees += 5) {
+            SCOPED_TRACE(testing::Message() << fps << " fps, " << degrees << " degrees");
+            Game game = fight();
+            const float a = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
+            Bullet shot = round({300, 90}, {std::cos(a), -std::sin(a)}, 620, WeaponKind::Ricochet);
+            shot.weapon = arena::RICOCHET;
+            shot.bounces = 3;
+            game.bullets.push_back(shot);
+            for (int frame = 0; frame < 30 && game.bullets.size() == 1 && game.bullets[0].bounces == 3; frame++)
+                game.update_bullets(1 / fps);
+            ASSERT_EQ(game.bullets.size(), 1u);
+            const Bullet& after = game.bullets[0];
+            ASSERT_EQ(after.bounces, 2) << "it met the top wall";
+            EXPECT_GT(after.dir.x, 0) << "it came straight back";
+            EXPECT_GT(after.dir.y, 0);
+        }
+    }
+}
+
+TEST(Bullets, RicochetIntoACornerComesStraightBack) {
+    // a lone wall tile entered through its corner: neither part of the move alone meets it
+    Game game = fight();
+    arena::set_wall(game, 10, 10); // x 240..264, y 240..264
+    const Vec2 dir = normalised({1, 1});
+    Bullet shot = round({230, 230}, dir, 15 * std::sqrt(2.0f) / 0.1f, WeaponKind::Ricochet);
+    shot.weapon = arena::RICOCHET;
+    shot.bounces = 1;
+    game.bullets.push_back(shot);
+    game.update_bullets(0.1f); // to (245, 245), inside the tile
+    ASSERT_EQ(game.bullets.size(), 1u);
+    EXPECT_EQ(game.bullets[0].bounces, 0);
+    EXPECT_NEAR(game.bullets[0].dir.x, -dir.x, 1e-6);
+    EXPECT_NEAR(game.bullets[0].dir.y, -dir.y, 1e-6);
+}
+
 TEST(Bullets, OnlyRicochetRoundsWithBouncesLeftBounce) {
     struct Case { WeaponKind kind; uint64_t weapon; int32_t bounces; size_t sparks; };
     const Case cases[] = {
