@@ -158,6 +158,7 @@ struct Game {
     void spawn_enemy(std::string_view id, float x, float y);
     void spawn_far(std::string_view id, float px, float py, float min_dist);
     bool free_at(float x, float y, float r) const;                    // the square of half-size r touches no wall
+    bool clear_way(Vec2 from, Vec2 to, float r) const;                // that square slides from one point to the other touching none
     std::optional<Vec2> nearest_free(float x, float y, float r) const; // centre of the nearest free tile
     Enemy* find_enemy(uint32_t uid);                                  // the first enemy with this uid, dead or not
     const Enemy* nearest_enemy(Vec2 from, float within) const;        // the nearest living one closer than within; the earlier on ties

@@ -79,13 +79,14 @@ void Game::healing_ring(Player& p) {
 void Game::shadow_step(Player& p) {
     const Vec2 start = p.pos;
     const float r = p.radius;
-    // each step goes on from where the last one stopped: aiming every step at its point on the
-    // straight line would carry the blink across a wall once that point lay beyond it
-    const Vec2 step = p.aim * (150.0f / 12);
+    // Every step aims at its point on the straight line, so past a wall's end
+    // the hero catches up on the axis the wall held back; an axis moves only
+    // when the straight way there meets no wall, so the blink never crosses one.
     Vec2 at = start;
     for (int i = 1; i <= 12; i++) {
-        if (free_at(at.x + step.x, at.y, r)) at.x += step.x;
-        if (free_at(at.x, at.y + step.y, r)) at.y += step.y;
+        const Vec2 target = start + p.aim * (150.0f * static_cast<float>(i) / 12);
+        if (clear_way(at, {target.x, at.y}, r)) at.x = target.x;
+        if (clear_way(at, {at.x, target.y}, r)) at.y = target.y;
         at = inside_field(at, r + 4);
     }
     p.pos = at;

@@ -2,6 +2,7 @@
 // queries every mover asks.
 #include "game/game.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 void Game::spawn_enemy(std::string_view id, float x, float y) {
@@ -113,4 +114,14 @@ const Enemy* Game::living_boss() const {
     for (const Enemy& enemy : enemies)
         if (!enemy.dead && enemy.boss) return &enemy;
     return nullptr;
+}
+
+// Looked at every 2 px or closer: a body of any size here never skips a whole tile.
+bool Game::clear_way(Vec2 from, Vec2 to, float r) const {
+    const int samples = std::max(1, static_cast<int>(std::ceil(distance(from, to) / 2)));
+    for (int k = 1; k <= samples; k++) {
+        const Vec2 at = from + (to - from) * (static_cast<float>(k) / static_cast<float>(samples));
+        if (!free_at(at.x, at.y, r)) return false;
+    }
+    return true;
 }

@@ -184,6 +184,8 @@ TEST(ShadeSkill, BlinkStopsAtWallsAndStaysInTheRoom) {
     const Case cases[] = {
         // a wall column at tiles x = 15 (360..384 px): each 12.5 px step until the body would touch it
         {"straight into a wall", {300, 216}, {1, 0}, true, false, {337.5f, 216}},
+        // the next step's point lies beyond the wall: the way there crosses it, so it stops before
+        {"a thin wall a step ahead", {330, 216}, {1, 0}, true, false, {342.5f, 216}},
         // the wall stops x, y still runs the whole way
         {"slantwise along a wall", {300, 216}, {diagonal, diagonal}, true, false, {300 + 5 * 12.5f * diagonal, 216 + 150 * diagonal}},
         {"into the border", {60, 216}, {-1, 0}, false, false, {35, 216}},
@@ -208,6 +210,20 @@ TEST(ShadeSkill, BlinkStopsAtWallsAndStaysInTheRoom) {
         EXPECT_TRUE(hero.dash_hits.empty());
         EXPECT_FLOAT_EQ(hero.invuln, 0.45f);
     }
+}
+
+TEST(ShadeSkill, BlinkRoundsAWallsEndAndCatchesUp) {
+    // a block in columns 5 to 9 of rows 6 and 7 (120..240 x 144..192 px) holds y back
+    // until x has slid past its end; then y catches up with the straight line
+    Arena arena("shade");
+    for (int column = 5; column <= 9; column++)
+        for (int row = 6; row <= 7; row++) arena.wall(column, row);
+    Player& hero = arena.hero();
+    hero.pos = {200, 216};
+    hero.aim = {0.6f, -0.8f};
+    arena.game.use_skill();
+    EXPECT_NEAR(hero.pos.x, 290, 1e-3);
+    EXPECT_NEAR(hero.pos.y, 96, 1e-3);
 }
 
 TEST(ShadeSkill, LeavesAStillAfterimageTrailAndABurst) {
