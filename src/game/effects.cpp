@@ -85,5 +85,9 @@ void Game::update_fx(float dt) {
     std::erase_if(texts, [](const FloatText& text) { return text.life <= 0; });
 
     if (shake > 0) shake = std::max(shake - 22 * dt, 0.0f);
+    run_down_banner(dt);
+}
+
+void Game::run_down_banner(float dt) {
     if (banner_timer > 0) banner_timer -= dt;
 }

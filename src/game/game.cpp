@@ -113,8 +113,14 @@ void Game::update_title(const ControlFrame& controls, float dt) {
 void Game::update_lobby(const ControlFrame& controls, float dt) {
     switch (panel) {
     case Panel::None: break;
-    case Panel::Rack: update_rack(controls); return;
-    case Panel::Closet: update_closet(controls); return;
+    case Panel::Rack:
+        update_rack(controls);
+        run_down_banner(dt); // its messages come while it is open
+        return;
+    case Panel::Closet:
+        update_closet(controls);
+        run_down_banner(dt);
+        return;
     case Panel::Gallery: update_gallery(controls); return;
     default: update_panel(controls); return;
     }

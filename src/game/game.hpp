@@ -228,6 +228,7 @@ struct Game {
     void impact(float x, float y, uint64_t weapon);
     void explode_at(float x, float y, float radius, float damage, uint32_t colour);
     void update_fx(float dt);
+    void run_down_banner(float dt); // also while the rack or the closet is open
 
     // damage.cpp: damage, knock-back, death and drops
     void damage_uid(uint32_t uid, bool knock, bool crit, float amount, float knock_dist);

@@ -13,15 +13,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace render {
 namespace {
 
+// The banner over the rack or the closet: its box ends where their cards do
+// and sits in the footer row, beside the hint.
+constexpr float LOBBY_PANEL_RIGHT = 610;
+constexpr float LOBBY_PANEL_BANNER_TOP = 440;
+
+
 constexpr gfx::Color STATION_NAME = gfx::rgb(0xDBCFFF);
 constexpr gfx::Color SHADOW = gfx::rgb(0x000000, 90);
-constexpr float TAU = 2 * std::numbers::pi_v<float>;
 
 // The lobby hall is drawn in the colours of the last dungeon, the abyss.
 constexpr std::size_t HALL_BIOME = 5;
@@ -182,6 +186,12 @@ void draw_lobby(const Game& game) {
 
     draw_hud(game);
     draw_panel(game);
+    // Where the play view puts it; over the rack or the closet, at the right
+    // of the footer row, the one place free of their own text.
+    if (game.panel == Panel::Rack || game.panel == Panel::Closet)
+        draw_banner(game, LOBBY_PANEL_RIGHT - banner_width(game) / 2, LOBBY_PANEL_BANNER_TOP);
+    else if (game.panel == Panel::None)
+        draw_banner(game, 320, 54);
 }
 
 void draw_transition(const Game& game) {

@@ -364,14 +364,6 @@ void draw_boss_bar(const Game& game) {
     text_centred(fill("{}   {}/{}", {boss->def.name, whole(boss->hp), whole(boss->max_hp)}), 10, NAME, 320, 413);
 }
 
-void draw_banner(const Game& game) {
-    if (game.banner_timer <= 0 || game.banner.empty()) return;
-    const float w = measure(game.banner, 11);
-    rect(320 - (w + 26) / 2, 54, w + 26, 23, gfx::rgb(0x0B0812, 215));
-    rect_lines(320 - (w + 26) / 2, 54, w + 26, 23, gfx::rgb(0x5A4B7A, 200));
-    text_centred(game.banner, 11, HEADING, 320, 57);
-}
-
 } // namespace
 
 void draw_play(const Game& game) {
@@ -405,7 +397,17 @@ void draw_play(const Game& game) {
     rect(0, 456, 640, 24, BAR);
     rect_lines(0, 456, 640, 24, gfx::rgb(0x5EE6FF, 60));
     draw_skill_hud(game, 456);
-    draw_banner(game);
+    draw_banner(game, 320, 54);
+}
+
+float banner_width(const Game& game) { return measure(game.banner, 11) + 26; }
+
+void draw_banner(const Game& game, float centre_x, float top) {
+    if (game.banner_timer <= 0 || game.banner.empty()) return;
+    const float w = measure(game.banner, 11);
+    rect(centre_x - (w + 26) / 2, top, w + 26, 23, gfx::rgb(0x0B0812, 215));
+    rect_lines(centre_x - (w + 26) / 2, top, w + 26, 23, gfx::rgb(0x5A4B7A, 200));
+    text_centred(game.banner, 11, HEADING, centre_x, top + 3);
 }
 
 void draw_bullets(const Game& game) {

@@ -65,6 +65,9 @@ void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, boo
 
 // play.cpp: the dungeon view
 void draw_play(const Game& game);
+// The banner's box, centred on centre_x with its top at top, while its timer runs.
+void draw_banner(const Game& game, float centre_x, float top);
+float banner_width(const Game& game); // px, the box
 void draw_bullets(const Game& game);
 void hand_gun(uint64_t weapon, float facing, float x, float y, float aim_x, float aim_y);
 // The hero's walk pose, the same in the lobby and the dungeon.

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -300,3 +301,50 @@ TEST_F(Frame, ShakeMovesTheViewOnlyWithTheSettingOn) {
 }
 
 } // namespace
+
+// The banner's box among the calls, if drawn (its text is glyphs): top and right edge.
+std::optional<std::pair<int, int>> banner_box(const std::vector<Call>& calls) {
+    for (const Call& call : calls)
+        if (call.op == Op::Rectangle && call.h == 23 && call.color == gfx::rgb(0x0B0812, 215))
+            return std::pair{call.y, call.x + call.w};
+    return std::nullopt;
+}
+
+TEST_F(Frame, LobbyMessagesShowWhereTheyCoverNothingAndFade) {
+    struct Case {
+        const char* banner;
+        Panel panel;
+        void (*happen)(Game&);
+    };
+    const Case cases[] = {
+        {"金币不足：需要 3", Panel::None, [](Game& g) { g.meta.coins = 0, g.player->shield = 0, g.supply_buy(); }},
+        {"状态已满，无需补给", Panel::None, [](Game& g) { g.supply_buy(); }},
+        {"补给 +1", Panel::None, [](Game& g) { g.meta.coins = 10, g.player->shield = 0, g.supply_buy(); }},
+        {"打木桩看看伤害", Panel::None, [](Game& g) { g.interact(data::station(data::StationKind::Dummy)); }},
+        {"已选择 骑士", Panel::Closet, [](Game& g) { g.pick_hero(0); }},
+        {"已解锁 游侠", Panel::Closet, [](Game& g) { g.meta.coins = 100, g.pick_hero(1); }},
+        {"金币不足：游侠 需要 60", Panel::Closet, [](Game& g) { g.meta.coins = 0, g.pick_hero(1); }},
+        {"已装备 激光步枪", Panel::Rack, [](Game& g) { g.equip_weapon(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.banner);
+        Game lobby = Game::with_meta(5, Meta{}, false);
+        lobby.start_run();
+        lobby.panel = c.panel;
+        c.happen(lobby);
+        ASSERT_EQ(lobby.banner, c.banner);
+        // where the play view puts it, or over a panel at the right of its footer row
+        const std::optional<std::pair<int, int>> box = banner_box(record([&] { render::draw(lobby); }));
+        ASSERT_TRUE(box);
+        if (c.panel == Panel::None) {
+            EXPECT_EQ(box->first, 54);
+        } else {
+            EXPECT_EQ(box->first, 440);
+            EXPECT_NEAR(box->second, 610, 1);
+        }
+        // its time runs out with the panel still open
+        for (int frame = 0; frame < 40; frame++) lobby.update(NOTHING, 0.05f);
+        EXPECT_EQ(lobby.panel, c.panel);
+        EXPECT_FALSE(banner_box(record([&] { render::draw(lobby); })));
+    }
+}
