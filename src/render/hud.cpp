@@ -59,7 +59,7 @@ void run_form(const Game& game, const Player& player) {
     const std::string place = info ? std::to_string(info->dungeon + 1) + "-" + std::to_string(info->index + 1) : "1-1";
     text(place, 20, gfx::rgb(data::BIOMES[dungeon].palette.accent), 20, 6);
     const RoomKind kind = info ? info->kind : RoomKind::Fight;
-    text(label(kind), 10, HUD_TEXT, 64, 8);
+    text(label(kind), 10, HUD_TEXT, 64, 7);
     text(std::to_string(game.run_coins) + " 金", 10, HEADING, 64, 24);
 
     const float health = std::clamp(player.hp / std::max(player.max_hp, 1.0f), 0.0f, 1.0f);
@@ -76,9 +76,9 @@ void run_form(const Game& game, const Player& player) {
     const uint64_t weapon = player.weapon_id();
     const data::WeaponDef& row = data::weapon(weapon);
     if (weapon >= data::GUNS.size()) {
-        text_right(row.melee ? "近战 · 无限弹药" : "本命 · 无限弹药", 9, HEADING, 620, 22);
+        text_right(row.melee ? "近战 · 无限弹药" : "本命 · 无限弹药", 9, HEADING, 620, 24);
     } else {
-        text_right(label(row.kind), 9, LABEL, 620, 22);
+        text_right(label(row.kind), 9, LABEL, 620, 24);
     }
 }
 

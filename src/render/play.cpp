@@ -355,9 +355,15 @@ void draw_player(const Game& game, const Player& player) {
     }
 }
 
-void draw_boss_bar(const Game& game) {
+// The boss the bar stands for: the first one in the list.
+const Enemy* barred_boss(const Game& game) {
     const auto boss = std::find_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return e.boss; });
-    if (boss == game.enemies.end()) return;
+    return boss == game.enemies.end() ? nullptr : &*boss;
+}
+
+void draw_boss_bar(const Game& game) {
+    const Enemy* boss = barred_boss(game);
+    if (!boss) return;
     rect(80, 432, 480, 14, gfx::rgb(0x2A1620));
     rect(81, 433, 478 * std::clamp(boss->hp / std::max(boss->max_hp, 1.0f), 0.0f, 1.0f), 12, gfx::rgb(boss->colour));
     rect_lines(80, 432, 480, 14, gfx::rgb(0xFFFFFF, 60));
@@ -374,7 +380,9 @@ void draw_play(const Game& game) {
     tiles(data::biome(dungeon).palette, grid, game.setting_on(data::setting::TEXTURE));
     if (game.room && game.room->door_open) {
         rect(600, 154, 16, 62, gfx::rgb(0x5EE6FF, 70));
-        text("出口", 8, ACCENT, 600, 178.8f);
+        // one glyph above the other, inside the frame: side by side they run past the door
+        text("出", 8, ACCENT, 600, 172);
+        text("口", 8, ACCENT, 600, 189);
     }
 
     draw_pedestals(game);
@@ -392,7 +400,9 @@ void draw_play(const Game& game) {
     draw_hud(game);
     draw_boss_bar(game);
     if (game.autosave_notice > 0) {
-        text_right("已自动存档", 9, fade(0xA8A0C4, std::min(game.autosave_notice, 1.0f) * 210), 620, 436);
+        // above the boss bar's right end while there is one
+        const float y = barred_boss(game) ? 418 : 436;
+        text_right("已自动存档", 9, fade(0xA8A0C4, std::min(game.autosave_notice, 1.0f) * 210), 620, y);
     }
     rect(0, 456, 640, 24, BAR);
     rect_lines(0, 456, 640, 24, gfx::rgb(0x5EE6FF, 60));

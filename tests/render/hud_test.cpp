@@ -5,6 +5,7 @@
 #include "art/blit.hpp"
 #include "art/weapons.hpp"
 #include "game/game.hpp"
+#include "render/draw.hpp"
 #include "render/recorded.hpp"
 #include "render/text.hpp"
 
@@ -81,7 +82,7 @@ TEST_F(Hud, RunFormShowsThePlaceCoinsHealthAndKills) {
                                               frame(150, 8, 160, 12, gfx::rgb(0xFFFFFF, 60))}));
     EXPECT_TRUE(shows_text(calls, "HP 5/10", 9, gfx::rgb(0xFFFFFF), 156, 9));
     EXPECT_TRUE(shows_text(calls, "击杀 4", 9, render::LABEL, 240, 24));
-    EXPECT_TRUE(shows_right(calls, "普通", 9, render::LABEL, 22)); // the pistol's kind
+    EXPECT_TRUE(shows_right(calls, "普通", 9, render::LABEL, 24)); // the pistol's kind
     EXPECT_FALSE(shows_text(calls, "大厅 · 待发", 14, render::HEADING, 20, 6));
 }
 
@@ -90,7 +91,7 @@ TEST_F(Hud, RunFormPastThePlanReadsTheFirstRoom) {
     game.stage = game.rooms.size();
     const std::vector<Call> calls = top_bar();
     EXPECT_TRUE(shows_text(calls, "1-1", 20, gfx::rgb(data::BIOMES[0].palette.accent), 20, 6));
-    EXPECT_TRUE(shows_text(calls, "战斗", 10, HUD_TEXT, 64, 8));
+    EXPECT_TRUE(shows_text(calls, "战斗", 10, HUD_TEXT, 64, 7));
 }
 
 TEST_F(Hud, RoomKindLabels) {
@@ -100,7 +101,7 @@ TEST_F(Hud, RoomKindLabels) {
     game.scene = Scene::Play;
     for (const Case& c : cases) {
         game.rooms[0].kind = c.kind;
-        EXPECT_TRUE(shows_text(top_bar(), c.label, 10, HUD_TEXT, 64, 8)) << c.label;
+        EXPECT_TRUE(shows_text(top_bar(), c.label, 10, HUD_TEXT, 64, 7)) << c.label;
     }
 }
 
@@ -133,7 +134,7 @@ TEST_F(Hud, SignatureWeaponsHaveEndlessRounds) {
         const std::vector<Call> calls = top_bar();
         const std::string name(data::weapon(hero().signature).name);
         EXPECT_TRUE(shows_right(calls, name + "  ∞", 11, HUD_TEXT, 6)) << name;
-        EXPECT_TRUE(shows_right(calls, c.second, 9, render::HEADING, 22)) << name;
+        EXPECT_TRUE(shows_right(calls, c.second, 9, render::HEADING, 24)) << name;
     }
 }
 
@@ -210,3 +211,72 @@ TEST_F(Hud, WithoutAPlayerOnlyTheEmptyTopBar) {
 }
 
 } // namespace
+
+namespace {
+
+// Where the calls of draw() leave ink: the box around their rectangles.
+template <class Draw>
+Box ink(Draw&& draw) {
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Call& call : record(draw)) {
+        if (call.op != Op::Rectangle) continue;
+        box = {std::min(box.left, float(call.x)), std::min(box.top, float(call.y)),
+               std::max(box.right, float(call.x + call.w)), std::max(box.bottom, float(call.y + call.h))};
+    }
+    return box;
+}
+
+} // namespace
+
+TEST_F(Hud, TopBarLinesStandApartWithEveryWeapon) {
+    game.enter_dungeon();
+    for (uint64_t hero = 0; hero < data::HEROES.size(); hero++) {
+        game.player = Player::create(data::HEROES[hero], 0);
+        for (const RoomKind kind : {RoomKind::Fight, RoomKind::Elite, RoomKind::Supply, RoomKind::Boss}) {
+            game.rooms[game.stage].kind = kind;
+            for (const uint64_t weapon : {uint64_t{0}, uint64_t{13}, uint64_t{data::GUNS.size() + hero}}) {
+                Player& p = *game.player;
+                p.weapons = weapon < data::GUNS.size() ? std::vector<uint64_t>{weapon} : std::vector<uint64_t>{};
+                p.slot = 0;
+                const std::string who = std::string(data::HEROES[hero].id) + ", weapon " + std::to_string(weapon);
+                SCOPED_TRACE(who);
+                const std::vector<Call> calls = top_bar();
+                const data::WeaponDef& row = data::weapon(weapon);
+                const std::string line = std::string(row.name) +
+                    (weapon < data::GUNS.size() ? "  " + std::to_string(p.ammo[weapon]) + "/" +
+                                                      std::to_string(p.full_magazine(weapon))
+                                                : "  ∞");
+                const std::string second = weapon < data::GUNS.size() ? std::string(render::label(row.kind))
+                                           : row.melee                 ? "近战 · 无限弹药"
+                                                                       : "本命 · 无限弹药";
+                const float line_left = 620 - render::measure(line, 11);
+                const Box icon = ink([&] { render::gun_icon(weapon, line_left - 32, 4, 1); });
+                const std::vector<Placed> lines = {
+                    {std::string(render::label(kind)), 10, HUD_TEXT, 64, 7},
+                    {std::to_string(game.run_coins) + " 金", 10, render::HEADING, 64, 24},
+                    {line, 11, HUD_TEXT, line_left, 6},
+                    {second, 9, weapon < data::GUNS.size() ? render::LABEL : render::HEADING, 620, 24, true},
+                };
+                expect_apart(calls, lines, {icon}, 0.5f);
+            }
+        }
+    }
+}
+
+TEST(PlayOverlays, AutosaveNoticeClearsTheBossBarAndTheExitStaysInsideItsDoor) {
+    Game boss = Game::with_meta(11, Meta{}, false);
+    boss.capture_scene("boss");
+    boss.autosave_notice = 1;
+    const std::vector<Call> fight = record([&] { render::draw(boss); });
+    const Box bar{80, 432, 560, 446};
+    expect_apart(fight, {{"已自动存档", 9, gfx::rgb(0xA8A0C4, 210), 620, 418, true}}, {bar}, 0.5f);
+
+    Game cleared = Game::with_meta(11, Meta{}, false);
+    cleared.capture_scene("elite");
+    cleared.room->open_door();
+    const std::vector<Call> door = record([&] { render::draw(cleared); });
+    const Box gap{596, 154, 620, 216}; // the door's 24-px column, on screen
+    const std::vector<Placed> exit = {{"出", 8, render::ACCENT, 600, 172}, {"口", 8, render::ACCENT, 600, 189}};
+    expect_apart(door, exit, {}, 0.5f);
+    for (const Placed& glyph : exit) EXPECT_TRUE(inside(glyph.box(), gap)) << glyph.text;
+}
