@@ -18,9 +18,13 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# only the program: playing should not wait for the tests to compile
+# only the program: playing should not wait for the tests to compile; the
+# compiler's output goes to a log, shown only when the build fails
 run: configure
-	@cmake --build $(BUILD) -j$(JOBS) --target cindervault
+	@echo "building the game (log: $(BUILD)/build.log)"
+	@cmake --build $(BUILD) -j$(JOBS) --target cindervault >$(BUILD)/build.log 2>&1 \
+	    || { tail -n 40 $(BUILD)/build.log; echo "the build failed; the whole log is $(BUILD)/build.log"; exit 1; }
+	@echo "built $(BUILD)/cindervault; starting it"
 	./$(BUILD)/cindervault
 
 test: build
