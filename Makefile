@@ -36,11 +36,21 @@ bench: deps
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== start-up and real frames under Xvfb"
 	@xvfb-run -a -s "-screen 0 640x480x24" python3 tools/xvfb_bench.py $(BUILD)-bench
+	@echo "== instructions per frame under callgrind (some ten minutes)"
+	@python3 tools/instructions.py $(BUILD)-bench
 
-# the autopilot for SOAK_MINUTES (default 20) under Xvfb: no crash, flat memory, a loadable save
+# For SOAK_MINUTES (default 20), side by side: the autopilot under Xvfb (no
+# crash, flat memory, a loadable save), and the hunting hand playing every
+# hero through whole runs on the game library under the sanitizers
+# (tools/hunt: what must always hold, every dungeon reached, every boss beaten).
 soak: build
-	@CV_BINARY=$(BUILD)/cindervault CV_SAVECHECK=$(BUILD)/tools/savecheck/cv_savecheck \
-		xvfb-run -a -s "-screen 0 1280x720x24" python3 tests/soak/soak.py
+	@cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DCV_SANITIZE=ON -DCV_FUZZ=OFF -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-sanitize -j$(JOBS) --target cv_hunt
+	@$(SANITIZE_ENV) $(BUILD)-sanitize/tools/hunt/cv_hunt $${SOAK_MINUTES:-20} >$(BUILD)-sanitize/hunt.log 2>&1 & hunt=$$!; \
+	CV_BINARY=$(BUILD)/cindervault CV_SAVECHECK=$(BUILD)/tools/savecheck/cv_savecheck \
+		xvfb-run -a -s "-screen 0 1280x720x24" python3 tests/soak/soak.py; autopilot=$$?; \
+	wait $$hunt; hunted=$$?; cat $(BUILD)-sanitize/hunt.log; \
+	test $$autopilot = 0 && test $$hunted = 0
 
 # every sound effect as a WAV file in $(BUILD)/sounds, to listen to and measure
 sounds: configure

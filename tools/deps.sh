@@ -32,7 +32,7 @@ packages=(
     build-essential cmake pkg-config
     libx11-dev libxcursor-dev libxi-dev libxinerama-dev libxrandr-dev libgl-dev
     libgtest-dev libbenchmark-dev nlohmann-json3-dev
-    xvfb xauth xdotool libgl1-mesa-dri python3
+    xvfb xauth xdotool libgl1-mesa-dri python3 valgrind
     clang libclang-rt-14-dev
     dpkg-dev
 )

@@ -1,0 +1,194 @@
+// The whole-game soak: `cv_hunt MINUTES` plays run after run on the game
+// library alone, every hero in turn, for MINUTES of real time. A hunting hand
+// walks at the nearest enemy (a boss first) and fires, dashes, uses skill and
+// ultimate, takes offers, buys in supply rooms and walks through open doors;
+// the hero is hardier than the tables make it, so runs reach the later
+// dungeons. After every frame it checks what must always hold, and at the end
+// reports rooms entered, the deepest stage, the bosses beaten and the wins.
+// Built under AddressSanitizer and UBSan by `make soak`: a report stops it.
+#include "game/game.hpp"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60;
+constexpr float HARDY_HP = 300;
+constexpr Vec2 DOOR{588, 156}; // the middle of the gap in the right-hand wall
+
+struct Tally {
+    uint64_t runs = 0, rooms = 0, wins = 0, deaths = 0, frames = 0;
+    uint64_t deepest = 0;
+    std::array<uint64_t, 6> bosses{}; // beaten, by dungeon
+};
+
+[[noreturn]] void broken(const Game& game, const std::string& what) {
+    std::fprintf(stderr, "hunt: broken after %.1f s of the run in room %llu: %s\n", game.run_time,
+                 static_cast<unsigned long long>(game.stage), what.c_str());
+    std::exit(1);
+}
+
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// What must hold after every frame.
+void check(const Game& game) {
+    if (game.player) {
+        const Player& p = *game.player;
+        if (!finite(p.pos) || !finite(p.aim) || !std::isfinite(p.hp) || !std::isfinite(p.ult_charge))
+            broken(game, "the hero's numbers are not finite");
+    }
+    std::set<uint32_t> uids;
+    for (const Enemy& e : game.enemies) {
+        if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.hp)) broken(game, "an enemy is not finite");
+        if (e.x < 0 || e.x > Room::WIDTH || e.y < 0 || e.y > Room::HEIGHT) broken(game, "an enemy left the room");
+        if (!uids.insert(e.uid).second) broken(game, "two enemies share uid " + std::to_string(e.uid));
+    }
+    for (const Bullet& b : game.bullets)
+        if (!finite(b.pos) || !finite(b.dir)) broken(game, "a round is not finite");
+    for (const Part& p : game.parts)
+        if (!finite(p.pos) || !finite(p.vel)) broken(game, "a particle is not finite");
+    for (const Hazard& h : game.hazards)
+        if (!finite(h.pos) || !std::isfinite(h.radius)) broken(game, "a hazard is not finite");
+    for (const Ally& a : game.allies)
+        if (!finite(a.pos)) broken(game, "an ally is not finite");
+    if (game.parts.size() > 360 || game.bullets.size() >= 2000 || game.enemies.size() >= 40 ||
+        game.hazards.size() + game.beams.size() + game.swings.size() + game.allies.size() >= 200 ||
+        game.texts.size() + game.pickups.size() >= 2000)
+        broken(game, "a list grows without bound");
+    // The saved run through its line: reading holds a few stats to their floors
+    // (a hero saved at 0.8 health resumes at 1), so the record read back must
+    // read back to itself, with the room, the hero, the coins, the kills and the
+    // guns as they were saved.
+    if (game.meta.run) {
+        const Run& run = *game.meta.run;
+        const auto decode = [](const std::string& line) {
+            return meta::decode_run(std::string_view(line).substr(4, line.size() - 5)); // "run=" ... "\n"
+        };
+        const std::string line = Meta::encode(run);
+        const std::optional<Run> back = decode(line);
+        if (!back || decode(Meta::encode(*back)) != back || back->hero != run.hero || back->skin != run.skin ||
+            back->stage != run.stage || back->run_coins != run.run_coins || back->kills != run.kills ||
+            back->weapons != run.weapons)
+            broken(game, "the run line does not read back: " + line);
+    }
+}
+
+// Walks around walls towards a point.
+void walk_to(const Game& game, Vec2 to, ControlFrame& c) {
+    const Vec2 way = game.bot_step(game.player->pos.x, game.player->pos.y, to.x, to.y);
+    c.mv[0] = way.x, c.mv[1] = way.y;
+}
+
+// The hand remembers which pedestals of the supply room it has tried: one it
+// may not buy (a medkit at full health) is passed by.
+struct Hand {
+    uint64_t room = UINT64_MAX;
+    std::set<std::size_t> tried;
+
+    ControlFrame play(const Game& game, uint64_t frame);
+};
+
+ControlFrame Hand::play(const Game& game, uint64_t frame) {
+    ControlFrame c{};
+    if (game.scene == Scene::Title) return {.a = true};
+    if (game.scene == Scene::Results) return {.a = true};
+    if (game.panel == Panel::Offer) return {.a = true};
+    if (!game.player || game.transition) return c;
+    const Player& p = *game.player;
+    if (game.scene == Scene::Lobby) {
+        walk_to(game, {data::PORTAL_X, data::PORTAL_Y}, c);
+        c.a = game.near_station && game.near_station->kind == data::StationKind::Portal;
+        return c;
+    }
+    const Enemy* target = game.living_boss();
+    if (!target) target = game.nearest_enemy(p.pos, std::numeric_limits<float>::infinity());
+    if (target) {
+        if (distance(target->pos(), p.pos) > 90) walk_to(game, target->pos(), c);
+        c.a_held = true;
+        c.b = frame % 97 == 0;
+        c.x = p.skill_cd <= 0;
+        c.y = p.ult_charge >= MAX_ULT_CHARGE && p.ult_cd <= 0;
+        return c;
+    }
+    // a supply room: each pedestal it can pay for, once, then the door
+    if (room != game.stage) room = game.stage, tried.clear();
+    for (std::size_t i = 0; i < game.pedestals.size(); i++) {
+        const Pedestal& stand = game.pedestals[i];
+        if (stand.sold || tried.count(i) || game.run_coins < static_cast<int32_t>(stand.item.price)) continue;
+        walk_to(game, {stand.x, stand.y}, c);
+        if (game.near_pedestal == i) {
+            c.a = true;
+            tried.insert(i);
+        }
+        return c;
+    }
+    walk_to(game, DOOR, c);
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const double minutes = argc > 1 ? std::atof(argv[1]) : 20;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                      std::chrono::duration<double>(minutes * 60));
+    Meta meta;
+    for (uint64_t hero = 0; hero < data::HEROES.size(); hero++) meta.owned.push_back(hero);
+    Game game = Game::with_meta(0x5A17C0DE, meta, false);
+    Hand hand;
+    Tally tally;
+    Scene last_scene = game.scene;
+    Panel last_panel = game.panel;
+    uint64_t last_rooms = 0;
+    while (Clock::now() < end) {
+        for (int step = 0; step < 600; step++) {
+            const uint64_t dungeon = game.dungeon;
+            const bool boss_room = game.scene == Scene::Play && game.room && game.room->kind == RoomKind::Boss;
+            game.update(hand.play(game, tally.frames), tally.frames % 7 == 0 ? 0.05f : FRAME);
+            tally.frames++;
+            check(game);
+            if (game.scene == Scene::Lobby && last_scene != Scene::Lobby) {
+                // a new run: the next hero, hardier than its row
+                game.set_hero(tally.runs % data::HEROES.size());
+                game.player->max_hp = game.player->hp = HARDY_HP;
+                tally.runs++;
+            }
+            if (game.scene == Scene::Play) {
+                if (game.rooms_entered > last_rooms) tally.rooms += game.rooms_entered - last_rooms;
+                last_rooms = game.rooms_entered;
+                tally.deepest = std::max(tally.deepest, game.stage);
+            } else {
+                last_rooms = 0;
+            }
+            const bool offered = game.panel == Panel::Offer && last_panel != Panel::Offer;
+            const bool won = game.scene == Scene::Results && last_scene == Scene::Play && game.won;
+            if (boss_room && (offered || won)) tally.bosses[std::min<uint64_t>(dungeon, 5)]++;
+            if (game.scene == Scene::Results && last_scene == Scene::Play) (game.won ? tally.wins : tally.deaths)++;
+            last_scene = game.scene;
+            last_panel = game.panel;
+        }
+    }
+    std::printf("hunt: %.1f min, %llu frames, %llu runs, %llu rooms entered, deepest stage %llu (dungeon %llu), "
+                "%llu wins, %llu deaths\n",
+                minutes, static_cast<unsigned long long>(tally.frames), static_cast<unsigned long long>(tally.runs),
+                static_cast<unsigned long long>(tally.rooms), static_cast<unsigned long long>(tally.deepest + 1),
+                static_cast<unsigned long long>(tally.deepest / 5 + 1), static_cast<unsigned long long>(tally.wins),
+                static_cast<unsigned long long>(tally.deaths));
+    std::printf("hunt: bosses beaten by dungeon:");
+    bool every = true;
+    for (std::size_t d = 0; d < tally.bosses.size(); d++) {
+        std::printf(" %zu: %llu", d + 1, static_cast<unsigned long long>(tally.bosses[d]));
+        every = every && tally.bosses[d] > 0;
+    }
+    std::printf("\n");
+    return every ? 0 : 2;
+}
