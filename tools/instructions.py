@@ -99,9 +99,8 @@ def main():
                     "--collect-atstart=no", f"--callgrind-out-file={out}", program, str(FRAMES)],
                    check=True, timeout=3600, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     parts = {}
-    for name in sorted(os.listdir(scratch)):
-        if not name.startswith("callgrind.out."):
-            continue
+    dumps = [name for name in os.listdir(scratch) if re.fullmatch(r"callgrind\.out\.\d+", name)]
+    for name in sorted(dumps, key=lambda name: int(name.rsplit(".", 1)[1])):  # the scenes' order
         desc, shares = costs(os.path.join(scratch, name), program)
         if not desc:
             continue
