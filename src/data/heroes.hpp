@@ -126,7 +126,6 @@ inline constexpr std::array<SkinDef, 4> SKINS{{
 // a skin's low two bits pick its row.
 constexpr uint64_t fold_hero(uint64_t index) { return index % HEROES.size(); }
 constexpr uint64_t fold_skin(uint64_t index) { return index % SKINS.size(); }
-constexpr const HeroDef& hero(uint64_t index) { return HEROES[fold_hero(index)]; }
 constexpr const SkinDef& skin(uint64_t index) { return SKINS[fold_skin(index)]; }
 
 } // namespace data

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 namespace data {
@@ -43,8 +42,5 @@ constexpr bool station_rows_are_kinds() {
     return true;
 }
 static_assert(station_rows_are_kinds(), "a station's kind is its row");
-
-// The station with this id; nothing for any other id.
-std::optional<Station> lobby(std::string_view id);
 
 } // namespace data

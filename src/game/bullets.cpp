@@ -151,13 +151,16 @@ bool Game::bounce_off_wall(std::size_t i, Vec2 before) {
 // A hostile round: stopped by the guard's barrier, or it strikes the hero.
 void Game::strike_hero(std::size_t i) {
     Bullet& b = bullets[i];
-    const Vec2 across = from_angle(player->barrier_angle); // (c, s): the way the barrier faces
-    const Vec2 d = b.pos - (player->pos + across * 16);
-    if (player->barrier_time > 0 && std::abs(across.x * d.y - across.y * d.x) < 36 &&
-        std::abs(across.x * d.x + across.y * d.y) < b.radius + 7) {
-        burst(b.pos.x, b.pos.y, 70, 0xff8a3d, 4);
-        bullets[i].life = 0;
-    } else if (distance(b.pos, player->pos) < player->radius + b.radius) {
+    if (player->barrier_time > 0) {
+        const Vec2 across = from_angle(player->barrier_angle); // (c, s): the way the barrier faces
+        const Vec2 d = b.pos - (player->pos + across * 16);
+        if (std::abs(across.x * d.y - across.y * d.x) < 36 && std::abs(across.x * d.x + across.y * d.y) < b.radius + 7) {
+            burst(b.pos.x, b.pos.y, 70, 0xff8a3d, 4);
+            b.life = 0;
+            return;
+        }
+    }
+    if (distance(b.pos, player->pos) < player->radius + b.radius) {
         hurt_player(b.damage);
         bullets[i].life = 0;
     }

@@ -233,13 +233,15 @@ TEST(Upgrades, IdIsTheRowAndTheTextsAsShown) {
     EXPECT_EQ(data::UPGRADES[11].desc, "弹匣容量 +50%");
 }
 
-TEST(Stations, LookupById) {
-    const auto portal = data::lobby("portal");
-    ASSERT_TRUE(portal.has_value());
-    EXPECT_EQ(portal->name, "传送门");
-    EXPECT_FLOAT_EQ(portal->x, 521.6f);
-    EXPECT_FLOAT_EQ(portal->y, 208);
-    EXPECT_FALSE(data::lobby("shop").has_value());
+TEST(Stations, LookupByKind) {
+    const data::Station& portal = data::station(data::StationKind::Portal);
+    EXPECT_EQ(portal.id, "portal");
+    EXPECT_EQ(portal.name, "传送门");
+    EXPECT_FLOAT_EQ(portal.x, 521.6f);
+    EXPECT_FLOAT_EQ(portal.y, 208);
+    EXPECT_FLOAT_EQ(data::PORTAL_X, 521.6f);
+    EXPECT_FLOAT_EQ(data::PORTAL_Y, 208);
+    EXPECT_EQ(data::station(data::StationKind::Dummy).id, "dummy");
     EXPECT_EQ(data::STATIONS[0].id, "rack"); // ties go to the rack first
 }
 

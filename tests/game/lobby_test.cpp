@@ -22,7 +22,12 @@ Game lobby_with_knight() {
     return game;
 }
 
-data::Station station(std::string_view id) { return *data::lobby(id); }
+data::Station station(std::string_view id) {
+    for (const data::Station& row : data::STATIONS)
+        if (row.id == id) return row;
+    ADD_FAILURE() << "no station " << id;
+    return {};
+}
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -70,6 +71,11 @@ struct Digest {
         add(h.number), add(h.id), add(h.name), add(h.hp), add(h.shield), add(h.speed), add(h.power), add(h.crit);
         add(h.luck), add(h.price), add(h.skill_name), add(h.skill_cd), add(h.ult_name), add(h.signature_weapon);
         add(h.palette.body), add(h.palette.dark), add(h.palette.skin_tone), add(h.palette.accent), add(h.palette.extra);
+        add(h.kind);
+        const data::HeroTraits& t = h.traits;
+        add(t.reload), add(t.charge_time), add(t.shield_delay), add(t.extra_shield), add(t.kill_charge);
+        add(t.hurt_charge), add(t.graze_below), add(t.close_hurt), add(t.blast), add(t.spread);
+        add(t.signature_damage), add(t.marks);
     }
     void add(const Player& p) {
         static_assert(sizeof(Player) == 536, "digest every field of Player");
@@ -111,11 +117,7 @@ Game in_first_room(uint64_t hero) {
 
 // The nearest living enemy to the hero, if any.
 const Enemy* nearest(const Game& game) {
-    const Enemy* best = nullptr;
-    for (const Enemy& e : game.enemies)
-        if (!e.dead && (!best || distance({e.x, e.y}, game.player->pos) < distance({best->x, best->y}, game.player->pos)))
-            best = &e;
-    return best;
+    return game.nearest_enemy(game.player->pos, std::numeric_limits<float>::infinity());
 }
 
 // Walks at the nearest enemy and keeps the trigger down; with the room empty,
