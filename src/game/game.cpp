@@ -8,12 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出
-
-} // namespace
-
 float Transition::k() const {
     if (dur <= 0) return 1;
     return std::clamp(t / dur, 0.0f, 1.0f);

@@ -27,7 +27,7 @@ enum class Scene : uint8_t { Title = 0, Lobby = 1, Play = 2, Results = 3 };
 inline constexpr float AUTOSAVE_PERIOD = 6; // s between the autosaves of a run in play
 inline constexpr int32_t LOBBY_SHIELD = 3;  // the shield a hero has in the lobby, at most
 
-// The title screen's entries, top to bottom.
+// The title screen's entries, top to bottom: 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出.
 enum class TitleRow : uint8_t { Start = 0, Continue = 1, Gallery = 2, Settings = 3, SaveAndQuit = 4 };
 inline constexpr uint64_t TITLE_ROWS = 5;
 
