@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # seconds each fuzz target runs in `make fuzz`
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench soak sounds test-sanitize fuzz test-aarch64 drm package clean
+.PHONY: all deps configure build run test bench soak sounds test-sanitize fuzz test-aarch64 sdl package clean
 
 all: build
 
@@ -84,26 +84,30 @@ test-aarch64:
 	@cmake --build $(BUILD)-aarch64 -j$(JOBS)
 	@ctest --test-dir $(BUILD)-aarch64 --output-on-failure -j$(JOBS)
 
-# The program for KMS/DRM, built for this machine: it must compile, link and
-# load (no display device is needed for --version).
-drm:
-	@bash tools/deps.sh drm
-	@cmake -S . -B $(BUILD)-drm -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD)-drm -j$(JOBS) --target cindervault
-	./$(BUILD)-drm/cindervault --version
+# The program on this machine's SDL2 with GLES2, as the handheld draws: in
+# capture mode at each handheld screen size it must fill the screen,
+# letterboxed as the GLFW build draws it (tests/sdl).
+sdl: build
+	@bash tools/deps.sh sdl
+	@cmake -S . -B $(BUILD)-sdl -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_PLATFORM=SDL -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD)-sdl -j$(JOBS) --target cindervault
+	@python3 tests/sdl/sdl_test.py $(BUILD)-sdl/cindervault $(BUILD)/cindervault
 
-# The handheld port in dist/: the aarch64 DRM program with its raylib, the
-# launch script, port.json and a screenshot from the desktop build's capture
-# mode. The C++ run-time goes inside the program: firmwares carry older ones.
-# The test reads every ELF file's version needs and starts the program under
-# qemu-user on the build root's glibc 2.31.
+# The handheld port in dist/: the aarch64 program on the firmware's SDL2 with
+# its raylib, the launch script, port.json, gameinfo.xml, a screenshot and a
+# cover from the desktop build's capture mode; dist/cindervault/ as a port is
+# submitted, dist/cindervault.zip as the launcher installs it. The C++ run-time
+# goes inside the program: firmwares carry older ones. The test checks both
+# forms, reads every ELF file's version needs, and runs the zip's own program
+# under qemu-user on the build root's glibc 2.31 and SDL 2.0.14, comparing its
+# pictures with the desktop build's.
 package: build
-	@bash tools/deps.sh aarch64-drm
-	@cmake -S . -B $(BUILD)-handheld $(HANDHELD) -DCV_PLATFORM=DRM -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \
+	@bash tools/deps.sh aarch64-sdl
+	@cmake -S . -B $(BUILD)-handheld $(HANDHELD) -DCV_PLATFORM=SDL -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \
 	    -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-handheld -j$(JOBS) --target cindervault
 	@bash tools/package.sh $(BUILD)-handheld/cindervault $(BUILD)/cindervault dist
-	@python3 tests/package/package_test.py dist/cindervault.zip
+	@CV_BINARY=$(BUILD)/cindervault python3 tests/package/package_test.py dist
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-aarch64 $(BUILD)-drm $(BUILD)-handheld dist
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-aarch64 $(BUILD)-sdl $(BUILD)-handheld dist

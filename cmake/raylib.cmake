@@ -1,21 +1,22 @@
 # Finds raylib 6 for the platform the program is built for. Defines cv::raylib
 # when found.
 #
-# CV_PLATFORM picks raylib's platform: Desktop (GLFW on X11) or DRM (KMS/DRM
-# with EGL and GLES2, no window system, as handheld firmwares run). The game
-# builds the same for both; only the raylib it links differs.
-set(CV_PLATFORM Desktop CACHE STRING "raylib platform the program links: Desktop or DRM")
-set_property(CACHE CV_PLATFORM PROPERTY STRINGS Desktop DRM)
-if(NOT CV_PLATFORM MATCHES "^(Desktop|DRM)$")
-  message(FATAL_ERROR "CV_PLATFORM is ${CV_PLATFORM}: Desktop or DRM")
+# CV_PLATFORM picks raylib's platform: Desktop (GLFW on X11) or SDL (SDL2
+# with GLES2, as the handheld draws: the firmware's SDL2 owns the display,
+# its rotation and the launcher's gamepad mapping). The game builds the same
+# for both; only the raylib it links differs.
+set(CV_PLATFORM Desktop CACHE STRING "raylib platform the program links: Desktop or SDL")
+set_property(CACHE CV_PLATFORM PROPERTY STRINGS Desktop SDL)
+if(NOT CV_PLATFORM MATCHES "^(Desktop|SDL)$")
+  message(FATAL_ERROR "CV_PLATFORM is ${CV_PLATFORM}: Desktop or SDL")
 endif()
 
-# Where tools/deps.sh puts each build: .deps/prefix for the desktop, .deps/drm
-# for DRM, .deps/aarch64-drm for the handheld (cross-built).
+# Where tools/deps.sh puts each build: .deps/prefix for the desktop, .deps/sdl
+# for SDL2 here, .deps/aarch64-sdl for the handheld (cross-built).
 if(CMAKE_CROSSCOMPILING)
   string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}-${CV_PLATFORM}" cv_deps_name)
-elseif(CV_PLATFORM STREQUAL "DRM")
-  set(cv_deps_name drm)
+elseif(CV_PLATFORM STREQUAL "SDL")
+  set(cv_deps_name sdl)
 else()
   set(cv_deps_name prefix)
 endif()
@@ -38,10 +39,17 @@ if(PkgConfig_FOUND)
   set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ${cv_library_mode})
   if(RAYLIB_FOUND AND RAYLIB_VERSION VERSION_LESS 7)
     add_library(cv::raylib ALIAS PkgConfig::RAYLIB)
-    # The program finds the private build at run time without LD_LIBRARY_PATH,
-    # or a copy of the library shipped beside it on a handheld.
-    set(CMAKE_BUILD_RPATH "${RAYLIB_LIBRARY_DIRS};\$ORIGIN")
-    set(CMAKE_INSTALL_RPATH "${RAYLIB_LIBRARY_DIRS};\$ORIGIN")
+    # The program finds the private build at run time without LD_LIBRARY_PATH;
+    # on a handheld, the copy the port ships in libs.aarch64 beside it.
+    if(CMAKE_CROSSCOMPILING)
+      set(cv_rpath "\$ORIGIN/libs.${CMAKE_SYSTEM_PROCESSOR}")
+      # and no path of the build machine in what ships
+      set(CMAKE_BUILD_WITH_INSTALL_RPATH ON)
+    else()
+      set(cv_rpath "${RAYLIB_LIBRARY_DIRS};\$ORIGIN")
+    endif()
+    set(CMAKE_BUILD_RPATH "${cv_rpath}")
+    set(CMAKE_INSTALL_RPATH "${cv_rpath}")
     message(STATUS "raylib ${RAYLIB_VERSION} (${CV_PLATFORM}) from ${RAYLIB_LIBRARY_DIRS}")
   endif()
 endif()

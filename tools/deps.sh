@@ -7,13 +7,14 @@
 #
 #   tools/deps.sh [TARGET...]
 #     desktop      (the default) the program on X11 and every test: .deps/prefix
-#     drm          raylib for KMS/DRM with EGL and GLES2, no X11: .deps/drm
+#     sdl          raylib on this machine's SDL2, as the handheld draws: .deps/sdl
 #     aarch64      the handheld's build root (.deps/bullseye: Debian 11 with its
-#                  aarch64 cross compiler, GCC 10 on glibc 2.31, and the arm64
-#                  GoogleTest, libdrm, GBM, EGL and GLES2) and qemu-user: the
-#                  tests cross-built there and emulated against that glibc
-#     aarch64-drm  the root, and the handheld's raylib cross-built in it for DRM
-#                  (.deps/aarch64-drm)
+#                  aarch64 cross compiler, GCC 10 on glibc 2.31, the arm64
+#                  GoogleTest, SDL2 and Mesa's GL run-time) and qemu-user: the
+#                  tests and the port cross-built there and emulated against
+#                  that glibc and that SDL2
+#     aarch64-sdl  the root, and the handheld's raylib cross-built in it on
+#                  Debian 11's SDL2 2.0.14 with GLES2 (.deps/aarch64-sdl)
 # The handheld builds are made in a root this old so that the program starts
 # on firmwares with an old C library; making and entering it needs root.
 # Each target installs and builds only what it needs on top of the packages
@@ -36,14 +37,19 @@ packages=(
     clang libclang-rt-14-dev
     dpkg-dev
 )
-drm_packages=(libdrm-dev libgbm-dev libegl-dev libgles-dev)
-# the root is made with debootstrap and its programs tested under qemu-user
-aarch64_packages=(debootstrap qemu-user)
-# what the root holds on top of Debian 11's minimal system
+sdl_packages=(libsdl2-dev)
+# the root is made with debootstrap and its programs tested under qemu-user;
+# the port's pictures are compressed by optipng
+aarch64_packages=(debootstrap qemu-user optipng)
+# What the root holds on top of Debian 11's minimal system: the compiler, the
+# tests' libraries, SDL2 (the firmware's display and gamepads) and Mesa's GL,
+# EGL and GLES2 run-time, which SDL2 opens when the shipped program is run
+# under qemu-user.
 bullseye_packages=(
     g++-aarch64-linux-gnu
     libgtest-dev:arm64 libgmock-dev:arm64 nlohmann-json3-dev
-    libdrm-dev:arm64 libgbm-dev:arm64 libegl-dev:arm64 libgles-dev:arm64
+    libsdl2-dev:arm64
+    libgl1:arm64 libglx-mesa0:arm64 libegl1:arm64 libegl-mesa0:arm64 libgles2:arm64 libgl1-mesa-dri:arm64
 )
 glfw_version=3.4     # Debian 13 "trixie"
 raylib_version=6.0   # Debian unstable "sid"; a later 6.x when 6.0 has left it
@@ -57,9 +63,9 @@ targets=("$@")
 for target in "${targets[@]}"; do
     case "$target" in
         desktop) ;;
-        drm) packages+=("${drm_packages[@]}") ;;
-        aarch64 | aarch64-drm) packages+=("${aarch64_packages[@]}") ;;
-        *) die "unknown target $target (desktop, drm, aarch64, aarch64-drm)" ;;
+        sdl) packages+=("${sdl_packages[@]}") ;;
+        aarch64 | aarch64-sdl) packages+=("${aarch64_packages[@]}") ;;
+        *) die "unknown target $target (desktop, sdl, aarch64, aarch64-sdl)" ;;
     esac
 done
 
@@ -100,8 +106,9 @@ raylib_ready() {
 bullseye_stamp="Debian 11 bullseye for amd64 and arm64: ${bullseye_packages[*]}"
 
 # The handheld's raylib: built in that root with the math functions pinned
-# to their first glibc versions (cmake/aarch64-glibc-2.17.h).
-aarch64_drm_stamp="$bullseye_stamp; math at GLIBC_2.17"
+# to their first glibc versions (cmake/aarch64-glibc-2.17.h) and nothing
+# called that SDL 2.0.14 lacks (cmake/sdl2-2.0.14.h).
+aarch64_sdl_stamp="$bullseye_stamp; math at GLIBC_2.17; SDL 2.0.14 with GLES2; pkg-config without GLFW"
 
 # The root is complete and its compiler runs in it (entering it needs root).
 bullseye_ready() {
@@ -114,11 +121,11 @@ bullseye_ready() {
 ready() {
     case "$1" in
         desktop) raylib_ready "$deps/prefix" || system_raylib ;;
-        drm) raylib_ready "$deps/drm" ;;
+        sdl) raylib_ready "$deps/sdl" ;;
         aarch64) bullseye_ready ;;
-        aarch64-drm)
-            bullseye_ready && raylib_ready "$deps/aarch64-drm" &&
-                [[ "$(cat "$deps/aarch64-drm/.cindervault" 2>/dev/null)" == "$aarch64_drm_stamp" ]] ;;
+        aarch64-sdl)
+            bullseye_ready && raylib_ready "$deps/aarch64-sdl" &&
+                [[ "$(cat "$deps/aarch64-sdl/.cindervault" 2>/dev/null)" == "$aarch64_sdl_stamp" ]] ;;
     esac
 }
 
@@ -334,19 +341,27 @@ build_desktop() {
     say "raylib $raylib_version with GLFW $glfw_version ready in .deps/prefix"
 }
 
-# build_drm NAME [CMAKE ARGS...]: raylib for KMS/DRM into .deps/NAME.
-build_drm() {
+# build_sdl NAME [CMAKE ARGS...]: raylib on SDL2 with OpenGL ES 2.0 into
+# .deps/NAME. A call to a function the SDL2 headers do not declare fails the
+# build: on the handheld it would be a symbol the firmware's SDL2 lacks.
+build_sdl() {
     local name="$1" dest="$deps/$1"
     shift
-    say "building raylib $raylib_version for DRM into .deps/$name (log: .deps/build.log)"
-    cmake -S "$src/raylib" -B "$build/$name" -DCMAKE_BUILD_TYPE=Release \
+    say "building raylib $raylib_version on SDL2 into .deps/$name (log: .deps/build.log)"
+    # CFLAGS, not CMAKE_C_FLAGS: the toolchain's own flags are kept beside them
+    CFLAGS="-Werror=implicit-function-declaration -include $root/cmake/sdl2-2.0.14.h" \
+        cmake -S "$src/raylib" -B "$build/$name" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$dest" -DCMAKE_INSTALL_LIBDIR=lib \
-        -DBUILD_SHARED_LIBS=ON -DPLATFORM=DRM -DBUILD_EXAMPLES=OFF "$@" >>"$log" 2>&1
+        -DBUILD_SHARED_LIBS=ON -DPLATFORM=SDL "-DOPENGL_VERSION=ES 2.0" -DBUILD_EXAMPLES=OFF "$@" >>"$log" 2>&1
     cmake --build "$build/$name" -j"$jobs" >>"$log" 2>&1
     stage_install "$name"
     check_soname "$stage$dest/lib"
+    # raylib's CMake names GLFW in the pkg-config file of every platform but
+    # its own GLFW one; this raylib has no GLFW, and the name would stop
+    # pkg-config from giving its flags at all
+    sed -i '/^Requires.private: *glfw3 *$/d' "$stage$dest/lib/pkgconfig/raylib.pc"
     stage_finish "$dest"
-    say "raylib $raylib_version for DRM ready in .deps/$name"
+    say "raylib $raylib_version on SDL2 ready in .deps/$name"
 }
 
 # step WHAT COMMAND...: runs COMMAND into the log; when it fails, says which
@@ -401,16 +416,16 @@ for target in "${targets[@]}"; do
         desktop)
             fetch_sources
             build_desktop ;;
-        drm)
+        sdl)
             have_sources || fetch_sources
-            build_drm drm ;;
+            build_sdl sdl ;;
         aarch64)
             build_bullseye ;;
-        aarch64-drm)
+        aarch64-sdl)
             bullseye_ready || build_bullseye
             have_sources || fetch_sources
-            build_drm aarch64-drm -DCMAKE_TOOLCHAIN_FILE="$toolchain"
-            echo "$aarch64_drm_stamp" >"$deps/aarch64-drm/.cindervault" ;;
+            build_sdl aarch64-sdl -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PROJECT_INCLUDE="$root/cmake/aarch64-sdl2.cmake"
+            echo "$aarch64_sdl_stamp" >"$deps/aarch64-sdl/.cindervault" ;;
     esac
 done
 rm -rf "$build"

@@ -34,6 +34,29 @@ std::optional<std::string> env_text(const char* name) {
     return std::string(value);
 }
 
+// Opens the window over the whole display. GLFW takes 0 x 0 for the size of
+// the display; SDL2, which draws on the handheld, makes a window of 0 x 0, so
+// there the window asks for the display's current mode and covers it at that
+// mode: never one of its own choosing, so a television on HDMI keeps its own.
+bool open_window(unsigned int flags) {
+    SetConfigFlags(flags);
+    InitWindow(0, 0, "Cindervault");
+    if (!IsWindowReady()) return false;
+    if (GetScreenWidth() == 0 || GetScreenHeight() == 0) {
+        const int monitor = GetCurrentMonitor();
+        const int width = GetMonitorWidth(monitor);
+        const int height = GetMonitorHeight(monitor);
+        SetWindowSize(width, height);
+        ToggleBorderlessWindowed(); // full screen at the desktop's mode
+        // the new size reaches the drawing with the window's events: a moment at most
+        for (int wait = 0; wait < 100 && (GetRenderWidth() != width || GetRenderHeight() != height); wait++) {
+            WaitTime(0.01);
+            PollInputEvents();
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -47,9 +70,7 @@ int main(int argc, char** argv) {
     const bool autopilot = env_text("CV_REPLAY") == "1";
 
     SetTraceLogLevel(LOG_INFO);
-    SetConfigFlags(capture_path ? FLAG_VSYNC_HINT | FLAG_WINDOW_HIDDEN : FLAG_VSYNC_HINT);
-    InitWindow(0, 0, "Cindervault"); // 0 x 0: the size of the display, the whole handheld screen
-    if (!IsWindowReady()) {
+    if (!open_window(capture_path ? FLAG_VSYNC_HINT | FLAG_WINDOW_HIDDEN : FLAG_VSYNC_HINT)) {
         std::fputs("cindervault: the display could not be opened\n", stderr);
         return 1;
     }

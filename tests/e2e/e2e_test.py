@@ -16,23 +16,11 @@ import time
 import unittest
 
 import png
+from harness import CLEAR, RUN_LIMIT, Xvfb, game_env
 
 BINARY = os.environ["CV_BINARY"]
 VERSION = os.environ["CV_VERSION"]  # the build's version text
-CLEAR = (8, 6, 14)
-RUN_LIMIT = 60  # s; a capture run takes a fraction of that
 FRESH_COINS = 10  # coins of a progression file that has never been written
-
-
-def game_env(scratch, display=None, **extra):
-    """The test's environment without the tooling switches, saving under scratch."""
-    env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY") and not k.startswith(("CV_", "TOVREN_"))}
-    env["TOVREN_SAVE_DIR"] = os.path.join(scratch, "save")
-    if display:
-        env["DISPLAY"] = display
-    env.update(extra)
-    return env
 
 
 def progression(scratch):
@@ -51,34 +39,6 @@ def round_half_away(x):
 def run_reward(kills, damage, stage, won):
     """Coins a finished run pays."""
     return max(int(round_half_away(2 * kills + round_half_away(damage / 80) + 3 * (stage + 1) + (60 if won else 0))), 1)
-
-
-class Xvfb:
-    """A private X display of the given size, gone when the block ends."""
-
-    def __init__(self, width, height):
-        self.size = f"{width}x{height}x24"
-
-    def __enter__(self):
-        read_fd, write_fd = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as f:
-            number = f.readline().strip()
-        if not number:
-            self.proc.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number
-        return self
-
-    def __exit__(self, *exc):
-        self.proc.terminate()
-        try:
-            self.proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
 
 
 class Program(unittest.TestCase):

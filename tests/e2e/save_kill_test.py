@@ -18,7 +18,8 @@ import tempfile
 import time
 import unittest
 
-from e2e_test import BINARY, Xvfb
+from e2e_test import BINARY
+from harness import Xvfb
 
 ROUNDS = 16
 ROUND_LIMIT = 30  # s; the first save comes about a second after the start
