@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -84,10 +88,19 @@ void read_deadzone(const Json& sticks, std::string_view side, float& deadzone) {
 }
 
 // At most the first MAX_DOCUMENT_BYTES + 1 bytes of the file: enough to tell
-// a mapping from something that is too big to be one.
+// a mapping from something that is too big to be one. Only a regular file is
+// read, and it is opened without blocking: a FIFO or a device named in its
+// place must not stall the start.
 std::optional<std::string> read_text(const char* path) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path, "rb"), std::fclose);
-    if (!file) return std::nullopt;
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(fdopen(fd, "rb"), std::fclose);
+    if (!file) {
+        close(fd);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::string text(MAX_DOCUMENT_BYTES + 1, '\0');
     const size_t got = std::fread(text.data(), 1, text.size(), file.get());
     if (std::ferror(file.get())) return std::nullopt;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -197,6 +200,12 @@ class LoadMapping : public ::testing::Test {
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
+    static std::string fifo(const std::string& name) {
+        const std::string path = ::testing::TempDir() + name;
+        unlink(path.c_str());
+        mkfifo(path.c_str(), 0600);
+        return path;
+    }
 };
 
 TEST_F(LoadMapping, UnsetEmptyOrNotUnicodeIsTheBuiltInMapping) {
@@ -221,6 +230,7 @@ TEST_F(LoadMapping, NamedFileIsMarkedEvenWhenUnusable) {
         {write("huge.json", std::string(3'000'000, ' ') + R"({"version": 1, "keyboard": {"a": ["KeyL"]}})"), {"Space", "Enter", "KeyK"}},
         {::testing::TempDir() + "missing.json", {"Space", "Enter", "KeyK"}},
         {::testing::TempDir(), {"Space", "Enter", "KeyK"}}, // a directory
+        {fifo("nobody-writes.json"), {"Space", "Enter", "KeyK"}}, // read, it would wait for ever
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

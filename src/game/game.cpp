@@ -96,9 +96,8 @@ void Game::update_title(const ControlFrame& controls, float dt) {
         panel = Panel::Gallery;
         break;
     case TitleRow::Settings: open_menu(); break;
-    case TitleRow::SaveAndQuit: // the program keeps running, the notice says it is safe to switch off
-        if (save_enabled) Meta::save(meta);
-        notice = "进度已保存";
+    case TitleRow::SaveAndQuit: // the program keeps running, the notice says whether it is safe to switch off
+        notice = save_meta() ? "进度已保存" : "存档失败";
         notice_timer = 2.6f;
         break;
     }
@@ -271,5 +270,5 @@ void Game::finish(bool run_won) {
     // a hoard near the top of the counter stays there instead of wrapping negative
     meta.coins = static_cast<int32_t>(std::min<int64_t>(int64_t{meta.coins} + reward, INT32_MAX));
     meta.run.reset(); // a finished run cannot be resumed
-    if (save_enabled) Meta::save(meta);
+    save_meta();
 }

@@ -56,6 +56,7 @@ struct Game {
     // Progression and selection
     Meta meta;                             // the progression record, written back whole on each save
     bool save_enabled = true;              // false: no rule writes the progression file
+    bool save_failed = false;              // the last write of the progression file failed; the next one tries again
     uint64_t seed = 0;                     // base seed of every run and room
     uint64_t hero_index = 0;               // selected hero, 0..9
     uint64_t skin_index = 0;               // selected skin, 0..3
@@ -276,10 +277,11 @@ struct Game {
     // panels.cpp: the menu and the upgrade offer
     void update_panel(const ControlFrame& controls);
 
-    // run_save.cpp: the saved run
+    // run_save.cpp: the saved run and the progression file
     void reset_run();
     bool resume_run();
     void save_run();
+    bool save_meta(); // writes the record while saving is on; false when that failed
 
     // capture.cpp: staged scenes for pictures
     void capture_scene(const std::string& name);

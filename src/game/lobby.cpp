@@ -86,7 +86,7 @@ void Game::update_closet(const ControlFrame& controls) {
             player->hero = Player::dressed(player->hero, skin_index);
         }
         hero_def = data::HEROES[hero_index];
-        if (save_enabled) Meta::save(meta);
+        save_meta();
     }
     if (controls.a) {
         play(Sfx::MenuConfirm);
@@ -115,13 +115,13 @@ bool Game::pick_hero(uint64_t hero) {
         show_banner("已解锁 " + name, 1.6f);
     }
     set_hero(hero);
-    if (save_enabled) Meta::save(meta);
+    save_meta();
     return true;
 }
 
 void Game::set_hero(uint64_t hero) {
     select_hero(hero);
-    if (save_enabled) Meta::save(meta);
+    save_meta();
 }
 
 void Game::select_hero(uint64_t hero) {
@@ -164,6 +164,6 @@ bool Game::supply_buy() {
     else p.hp = std::min(p.hp + 1, p.max_hp);
     show_banner("补给 +1", 1.2f);
     play(Sfx::Purchase);
-    if (save_enabled) Meta::save(meta);
+    save_meta();
     return true;
 }

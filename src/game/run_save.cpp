@@ -57,7 +57,7 @@ bool Game::resume_run() {
     select_hero(saved.hero);
     skin_index = data::fold_skin(saved.skin);
     meta.skin = skin_index;
-    if (save_enabled) Meta::save(meta);
+    save_meta();
 
     reset_run();
     if (player) {
@@ -116,5 +116,13 @@ void Game::save_run() {
         .kills = kills,
         .weapons = p.weapons,
     };
-    if (save_enabled) Meta::save(meta);
+    save_meta();
+}
+
+// A failed write is kept in mind for the notices that would have said the
+// game was saved; the game plays on either way.
+bool Game::save_meta() {
+    if (!save_enabled) return true;
+    save_failed = !Meta::save(meta);
+    return !save_failed;
 }

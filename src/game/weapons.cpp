@@ -70,7 +70,7 @@ bool Game::equip_weapon(uint64_t gun) {
     // a new run starts with the first two slots
     meta.weapons = {p.weapons[0], p.weapons.size() > 1 ? p.weapons[1] : 0};
     show_banner("已装备 " + std::string{data::weapon(gun).name}, 1.1f);
-    if (save_enabled) Meta::save(meta);
+    save_meta();
     return true;
 }
 

@@ -13,7 +13,10 @@
 
 #include "tovren/raylib.hpp"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,9 +60,20 @@ bool open_window(unsigned int flags) {
     return true;
 }
 
+// A launcher may start the game with standard input, output or error closed.
+// The next file or connection opened would then take that number, and
+// raylib's log, written to standard output, would go into it: into the X
+// connection, say, which then never answers. /dev/null holds the place: a new
+// descriptor takes the lowest free number, the one found closed.
+void hold_standard_descriptors() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (fcntl(fd, F_GETFD) < 0 && errno == EBADF) open("/dev/null", O_RDWR);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    hold_standard_descriptors();
     if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("cindervault %s\n", CV_VERSION); // set by the build
         return 0;

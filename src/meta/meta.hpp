@@ -46,10 +46,12 @@ struct Meta {
     int32_t coins = 10;                           // persistent coins, never negative
 
     // The record in the progression file; defaults for whatever is missing,
-    // unreadable or malformed. Never fails.
+    // unreadable, malformed or too large to be one. Never fails, never blocks.
     static Meta load();
-    // Rewrites the progression file whole with this record; errors are ignored.
-    static void save(const Meta& record);
+    // Rewrites the progression file whole with this record. False when any
+    // step failed or the path leads to something that is not a file; the old
+    // file is then left as it was.
+    [[nodiscard]] static bool save(const Meta& record);
 
     // The record a file of this text holds: defaults field by field, and all
     // defaults, not normalised, when the text is not UTF-8.

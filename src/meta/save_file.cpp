@@ -1,5 +1,7 @@
 // The progression file on disk: where it lives, reading it once, and
 // replacing it whole so that a crash mid-save never leaves half a file.
+// Whatever stands at its path, a start never stalls and a save never
+// replaces anything but a file.
 #include "meta/meta.hpp"
 
 #include "meta/fields.hpp"
@@ -9,25 +11,33 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The whole file, or nothing when it cannot be read.
+// A real progression file is a few hundred bytes; a larger one is damaged,
+// and reading it whole could take all of a handheld's memory.
+constexpr size_t MAX_FILE_BYTES = 1 << 20;
+// links followed to the file a save replaces, as many as the kernel follows
+constexpr int MAX_LINKS = 40;
+
+// The text of a regular file of at most MAX_FILE_BYTES; nothing for anything
+// else. Opened without blocking, so a FIFO in the file's place cannot stall
+// the start.
 std::optional<std::string> read_file(const std::filesystem::path& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return std::nullopt;
-    std::string text;
+    struct stat info {};
+    std::optional<std::string> text;
+    if (fstat(file, &info) == 0 && S_ISREG(info.st_mode)) text.emplace();
     char block[4096];
-    for (;;) {
+    while (text) {
         const ssize_t got = read(file, block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            close(file);
-            return std::nullopt;
-        }
         if (got == 0) break;
-        text.append(block, static_cast<size_t>(got));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 || text->size() + static_cast<size_t>(got) > MAX_FILE_BYTES) text.reset();
+        else text->append(block, static_cast<size_t>(got));
     }
     close(file);
     return text;
@@ -63,26 +73,45 @@ void remove_stale_temporaries(const std::filesystem::path& path) {
     }
 }
 
+// The file a save replaces: the path itself or, through symbolic links (a
+// player's link to another card, say), the file they lead to, which need not
+// exist yet. Nothing when that is anything but a regular file: a save never
+// puts a file in the place of a device, a FIFO or a folder.
+std::optional<std::filesystem::path> file_behind(std::filesystem::path path) {
+    for (int links = 0; links <= MAX_LINKS; ++links) {
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+        if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::regular) return path;
+        if (type != std::filesystem::file_type::symlink) return std::nullopt;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) return std::nullopt;
+        path = path.parent_path() / target; // an absolute target replaces the whole path
+    }
+    return std::nullopt;
+}
+
 // Writes the text to a temporary file beside the path and renames it over the
 // old file, so the old content stays whole until the new one is on disk.
-void replace_file(const std::filesystem::path& path, std::string_view text) {
+// Whether every step worked.
+bool replace_file(const std::filesystem::path& path, std::string_view text) {
     remove_stale_temporaries(path);
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(getpid());
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) return;
+    if (file < 0) return false;
     const bool written = write_all(file, text) && fsync(file) == 0;
     if (close(file) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());
-        return;
+        return false;
     }
-    // The rename itself is only durable once the directory is synced.
+    // The rename itself is only durable once the directory is synced; a file
+    // system that cannot sync a directory (EINVAL) has the rename in place.
     const std::filesystem::path parent = path.parent_path();
     const int directory = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        fsync(directory);
-        close(directory);
-    }
+    if (directory < 0) return false;
+    const bool synced = fsync(directory) == 0 || errno == EINVAL;
+    close(directory);
+    return synced;
 }
 
 } // namespace
@@ -102,15 +131,12 @@ Meta Meta::load() {
     return text ? parse(*text) : Meta{};
 }
 
-void Meta::save(const Meta& record) {
-    std::filesystem::path path = meta::save_path();
+bool Meta::save(const Meta& record) {
+    const std::filesystem::path path = meta::save_path();
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    // A player who links the file elsewhere keeps the link: the file it points
-    // at is the one replaced.
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
-        auto target = std::filesystem::canonical(path, error);
-        if (!error) path = std::move(target);
-    }
-    replace_file(path, record.text());
+    // A player who links the file elsewhere keeps the link: the file it leads
+    // to is the one replaced, or made.
+    const auto file = file_behind(path);
+    return file && replace_file(*file, record.text());
 }

@@ -22,12 +22,12 @@ constexpr std::string_view CHARSET =
     "·—∞、。"
     "一三下不与两个中丰主之也习买了于五亡人从会传伤低作你使侠侧保倒值停像充先光六共关兽再冒军冠"
     "冰冲冷冻准减出击刃分切判到制刺前剑割力动包化匠匣医单卫却厅双发受变口只召可台右司合后向吸命咒唤喷嗜器"
-    "回团图圣在地坑块坛坠垒域填墙墟壁士声备复外大天头奥女始子字存守定实审客室害容密富导封射小少就局层屏属"
+    "回团图圣在地坑块坛坠垒域填墙墟壁士声备复外大天失头奥女始子字存守定实审客室害容密富导封射小少就局层屏属"
     "岩工左巨已币师带帧幕并幸废度座延开弃弓弹强影往待得心快态怒总恢愈戏或战房扇手打扩扫技把抖护招择按挑挥"
     "换掉推掷提携撞操收放效敌数斗斧斩新方旋无时星显普暂暗暴更最有木本术机杀杖束条来枪架柱标核档桩械榴槽模"
     "橱次正步武死段每毒池没治沼法泽洁洞浆浏涌深清渊游湮满潮激火灭灵炮点烈烧焰熔燃爆牢状狂猎猩率王环球生用"
     "由甲电画疗疾白的盘目盾省看瞄瞬矢石砍研砖破确碎磨示祭种秒秘移稳空穿突窟第签简管箭箱粒精红纹练组细结给"
-    "继绪续缠置署群者能自至色节花苔英药获菜落蓄蔓藓藤虚虫蛮血行衣补裂装要观览角解计认设调购走足跟路跳踪身"
+    "继绪续缠置署群者能自至色节花苔英药获菜落蓄蔓藓藤虚虫蛮血行衣补裂装要观览角解计认设调败购走足跟路跳踪身"
     "载过运近返还进迸迹追退送选透通速造部释量金鉴钢铁铃铳银锁锋锐锤锥键长门闪闭间际降限陨险随隙雨雾需震霜"
     "霰静面靴音页顶领风飘飞饰首骑骨高魂魔黄齐"
     "！（），：";
@@ -62,10 +62,10 @@ const std::array<Set, 2> SETS = {Set{cjk::GLYPHS_16, 16}, Set{cjk::GLYPHS_32, 32
 
 TEST(GlyphSets, HoldExactlyTheGameCharacters) {
     const std::vector<uint32_t> expected = code_points(CHARSET);
-    ASSERT_EQ(expected.size(), 475u);
+    ASSERT_EQ(expected.size(), 477u);
     ASSERT_TRUE(std::is_sorted(expected.begin(), expected.end()));
     for (const Set& set : SETS) {
-        ASSERT_EQ(set.glyphs.index.size(), 475u * 8) << set.cell;
+        ASSERT_EQ(set.glyphs.index.size(), 477u * 8) << set.cell;
         std::vector<uint32_t> held;
         for (size_t at = 0; at < set.glyphs.index.size(); at += 8) held.push_back(read_u32(set.glyphs.index, at));
         EXPECT_EQ(held, expected) << set.cell;

@@ -9,6 +9,7 @@ import concurrent.futures
 import math
 import os
 import shutil
+import stat
 import subprocess
 import sys
 import tempfile
@@ -65,10 +66,10 @@ class Program(unittest.TestCase):
             self.assertEqual(result.stderr.count(b"cindervault:"), 1)
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "save")))
 
-    def capture(self, width, height, args=()):
+    def capture(self, width, height, args=(), **extra):
         path = os.path.join(self.scratch, "shot.png")
         with Xvfb(width, height) as x:
-            result = self.run_game(args, display=x.display, CV_CAPTURE=path)
+            result = self.run_game(args, display=x.display, CV_CAPTURE=path, **extra)
         self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
         self.assertTrue(os.path.exists(path), "no picture written")
         return png.read(path)
@@ -85,6 +86,27 @@ class Program(unittest.TestCase):
         self.assertEqual(image[:2], (800, 480))
         for x, y in ((0, 0), (79, 240), (720, 479), (799, 0)):
             self.assertEqual(png.pixel(image, x, y), CLEAR, (x, y))
+
+    def test_a_fifo_for_the_progression_or_the_mapping_file_never_stalls_the_start(self):
+        # nobody ever writes to either: reading them would wait for ever
+        os.makedirs(os.path.join(self.scratch, "save"))
+        os.mkfifo(os.path.join(self.scratch, "save", "cindervault.txt"))
+        mapping = os.path.join(self.scratch, "mapping.json")
+        os.mkfifo(mapping)
+        started = time.monotonic()
+        image = self.capture(640, 480, TOVREN_INPUT_CONFIG=mapping)
+        self.assertLess(time.monotonic() - started, 20)
+        self.assertEqual(image[:2], (640, 480))
+        self.assertTrue(stat.S_ISFIFO(os.stat(os.path.join(self.scratch, "save", "cindervault.txt")).st_mode))
+
+    def test_closed_standard_output_still_reaches_the_title_and_exits(self):
+        # raylib's log must not land in whatever the program opens first
+        path = os.path.join(self.scratch, "shot.png")
+        with Xvfb(640, 480) as x:
+            result = subprocess.run(["bash", "-c", 'exec "$0" >&-', BINARY], capture_output=True, timeout=RUN_LIMIT,
+                                    env=game_env(self.scratch, x.display, CV_CAPTURE=path), cwd=self.scratch)
+        self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
+        self.assertEqual(png.size(path), (640, 480))
 
     def test_capture_never_writes_the_progression_file(self):
         self.capture(640, 480)

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -177,6 +178,32 @@ TEST_F(SaveRunFile, WritesTheProgressionFileOnlyWhenSavingIsOn) {
     ASSERT_TRUE(saved.run);
     EXPECT_EQ(*saved.run, SEASONED);
     EXPECT_EQ(saved.coins, 31);
+}
+
+// A card the file cannot be written to: the title's save and the autosave
+// say so, the game plays on, and the first save that works clears it.
+TEST_F(SaveRunFile, AFailedSaveIsToldAndTheNextOneTriesAgain) {
+    std::ofstream(dir / "blocker") << "a file where the folder should be";
+    use_dir((dir / "blocker" / "saves").string());
+    Game game = Game::with_meta(SEED, Meta{}, true);
+    game.title_row = static_cast<uint64_t>(TitleRow::SaveAndQuit);
+    game.update(press(&ControlFrame::a), 0.016f);
+    EXPECT_EQ(game.notice, "存档失败");
+    EXPECT_TRUE(game.save_failed);
+
+    make_seasoned(game);
+    game.autosave_timer = 0.01f;
+    game.update(NOTHING, 0.016f);
+    EXPECT_TRUE(game.save_failed) << "the autosave's notice says it failed";
+    EXPECT_GT(game.autosave_notice, 0);
+    EXPECT_EQ(game.scene, Scene::Play);
+
+    use_dir(dir.string());
+    game.autosave_timer = 0.01f;
+    game.update(NOTHING, 0.016f);
+    EXPECT_FALSE(game.save_failed);
+    ASSERT_TRUE(Meta::load().run);
+    EXPECT_EQ(Meta::load().run->kills, SEASONED.kills);
 }
 
 namespace {

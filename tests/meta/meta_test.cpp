@@ -13,7 +13,11 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -287,19 +291,19 @@ TEST_F(SaveFile, EmptySaveDirectoryMeansTheWorkingDirectory) {
     const fs::path working = fs::current_path();
     fs::current_path(dir);
     use_dir("");
-    Meta::save(Meta{.coins = 33});
+    EXPECT_TRUE(Meta::save(Meta{.coins = 33}));
     fs::current_path(working);
     EXPECT_EQ(read_text(dir / "cindervault-save.txt"), Meta{.coins = 33}.text());
 }
 
 TEST_F(SaveFile, FreshSaveWritesFiveLines) {
-    Meta::save(Meta{});
+    EXPECT_TRUE(Meta::save(Meta{}));
     EXPECT_EQ(read_text(dir / "cindervault.txt"), "coins=10\nowned=0\nhero=0\nskin=0\nweapons=0,1\n");
 }
 
 TEST_F(SaveFile, LoadReadsWhatSaveWrote) {
     const Meta record{.owned = {0, 4}, .run = BASE, .hero = 4, .skin = 1, .weapons = {6, 9}, .coins = 250};
-    Meta::save(record);
+    EXPECT_TRUE(Meta::save(record));
     EXPECT_EQ(Meta::load(), record);
 }
 
@@ -320,13 +324,13 @@ TEST_F(SaveFile, UnreadableFileGivesDefaults) {
 TEST_F(SaveFile, MissingDirectoriesAreCreated) {
     const fs::path nested = dir / "a" / "b" / "c";
     use_dir(nested.string());
-    Meta::save(Meta{.coins = 12});
+    EXPECT_TRUE(Meta::save(Meta{.coins = 12}));
     EXPECT_EQ(read_text(nested / "cindervault.txt"), Meta{.coins = 12}.text());
 }
 
 TEST_F(SaveFile, ReplacingLeavesNoTemporary) {
-    Meta::save(Meta{.coins = 1});
-    Meta::save(Meta{.coins = 2});
+    EXPECT_TRUE(Meta::save(Meta{.coins = 1}));
+    EXPECT_TRUE(Meta::save(Meta{.coins = 2}));
     EXPECT_EQ(names_in(dir), std::set<std::string>{"cindervault.txt"});
     EXPECT_EQ(read_text(dir / "cindervault.txt"), Meta{.coins = 2}.text());
 }
@@ -343,7 +347,7 @@ TEST_F(SaveFile, SavingClearsTemporariesOfProgramsThatAreGone) {
                                         "cindervault.txt.tmp-", "notes.txt.tmp-" + gone};
     for (const auto& name : kept) write_text(dir / name, "coins=1\n");
     write_text(dir / ("cindervault.txt.tmp-" + gone), "coins=1\n");
-    Meta::save(Meta{.coins = 3});
+    EXPECT_TRUE(Meta::save(Meta{.coins = 3}));
     std::set<std::string> expected = kept;
     expected.insert("cindervault.txt");
     EXPECT_EQ(names_in(dir), expected);
@@ -352,7 +356,7 @@ TEST_F(SaveFile, SavingClearsTemporariesOfProgramsThatAreGone) {
 
 TEST_F(SaveFile, FailedWriteKeepsTheOldFile) {
     const Meta old{.owned = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, .run = BASE, .hero = 8, .coins = 999};
-    Meta::save(old);
+    EXPECT_TRUE(Meta::save(old));
     // A file-size limit below the new text makes the write itself fail, as a
     // full card would.
     rlimit saved_limit{};
@@ -361,17 +365,18 @@ TEST_F(SaveFile, FailedWriteKeepsTheOldFile) {
     tight.rlim_cur = 16;
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    Meta::save(Meta{.coins = 5});
+    const bool saved = Meta::save(Meta{.coins = 5});
     setrlimit(RLIMIT_FSIZE, &saved_limit);
     std::signal(SIGXFSZ, old_handler);
 
+    EXPECT_FALSE(saved);
     EXPECT_EQ(read_text(dir / "cindervault.txt"), old.text());
     EXPECT_EQ(names_in(dir), std::set<std::string>{"cindervault.txt"});
 }
 
 TEST_F(SaveFile, FileThatCannotBeReplacedIsLeftAlone) {
     fs::create_directories(dir / "cindervault.txt" / "inside");
-    Meta::save(Meta{.coins = 5});
+    EXPECT_FALSE(Meta::save(Meta{.coins = 5}));
     EXPECT_TRUE(fs::is_directory(dir / "cindervault.txt" / "inside"));
     EXPECT_EQ(names_in(dir), std::set<std::string>{"cindervault.txt"});
 }
@@ -379,7 +384,7 @@ TEST_F(SaveFile, FileThatCannotBeReplacedIsLeftAlone) {
 TEST_F(SaveFile, DirectoryThatCannotBeCreatedIsIgnored) {
     write_text(dir / "blocker", "not a directory");
     use_dir((dir / "blocker" / "saves").string());
-    Meta::save(Meta{.coins = 5});
+    EXPECT_FALSE(Meta::save(Meta{.coins = 5}));
     EXPECT_EQ(read_text(dir / "blocker"), "not a directory");
     EXPECT_EQ(names_in(dir), std::set<std::string>{"blocker"});
     EXPECT_EQ(Meta::load(), Meta{});
@@ -389,8 +394,106 @@ TEST_F(SaveFile, LinkedFileKeepsItsLink) {
     fs::create_directory(dir / "card");
     write_text(dir / "card" / "progress.txt", Meta{}.text());
     fs::create_symlink(dir / "card" / "progress.txt", dir / "cindervault.txt");
-    Meta::save(Meta{.coins = 77});
+    EXPECT_TRUE(Meta::save(Meta{.coins = 77}));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "cindervault.txt")));
     EXPECT_EQ(read_text(dir / "card" / "progress.txt"), Meta{.coins = 77}.text());
     EXPECT_EQ(names_in(dir / "card"), std::set<std::string>{"progress.txt"});
+}
+
+TEST_F(SaveFile, DanglingLinkHasItsTargetMade) {
+    fs::create_directory(dir / "card");
+    fs::create_symlink("card/progress.txt", dir / "cindervault.txt"); // relative, as players write them
+    EXPECT_TRUE(Meta::save(Meta{.coins = 78}));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "cindervault.txt")));
+    EXPECT_EQ(read_text(dir / "card" / "progress.txt"), Meta{.coins = 78}.text());
+    EXPECT_EQ(Meta::load(), Meta{.coins = 78});
+}
+
+// What may stand in the file's place, or at the end of a link to it: the start
+// reads defaults at once, and a save counts as failed and leaves it as it is.
+TEST_F(SaveFile, SomethingThatIsNotAFileIsNeverReadNorReplaced) {
+    struct Case {
+        const char* name;
+        bool linked;
+    };
+    const fs::path file = dir / "cindervault.txt", thing = dir / "thing";
+    for (const Case c : {Case{"fifo", false}, Case{"fifo", true}, Case{"device", true}, Case{"link loop", false}}) {
+        fs::remove(file);
+        fs::remove(thing);
+        const fs::path made = c.linked ? thing : file;
+        if (std::string_view(c.name) == "fifo") {
+            ASSERT_EQ(mkfifo(made.c_str(), 0600), 0);
+        } else if (std::string_view(c.name) == "device") {
+            // a scratch node of its own, never one of the machine's
+            if (mknod(made.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) continue; // needs root
+        } else {
+            fs::create_symlink(file, file);
+        }
+        if (c.linked) fs::create_symlink(thing, file);
+        const fs::file_type before = fs::symlink_status(made).type();
+
+        EXPECT_EQ(Meta::load(), Meta{}) << c.name << (c.linked ? " behind a link" : "");
+        EXPECT_FALSE(Meta::save(Meta{.coins = 5})) << c.name << (c.linked ? " behind a link" : "");
+        EXPECT_EQ(fs::symlink_status(made).type(), before) << c.name;
+        EXPECT_EQ(names_in(dir), (c.linked ? std::set<std::string>{"cindervault.txt", "thing"}
+                                           : std::set<std::string>{"cindervault.txt"}))
+            << c.name;
+    }
+}
+
+// A real file is a few hundred bytes; one over a mebibyte is damaged: it is
+// not read (so it cannot take the memory) and the next save replaces it.
+TEST_F(SaveFile, OversizedFileGivesDefaultsAndIsReplaced) {
+    const std::string lines = "coins=50\nowned=0,4\nhero=4\n";
+    const size_t limit = size_t{1} << 20;
+    for (const size_t size : {limit, limit + 1}) {
+        write_text(dir / "cindervault.txt", lines + std::string(size - lines.size(), '\n'));
+        const Meta loaded = Meta::load();
+        if (size == limit) {
+            EXPECT_EQ(loaded, (Meta{.owned = {0, 4}, .hero = 4, .coins = 50})) << "exactly the bound";
+        } else {
+            EXPECT_EQ(loaded, Meta{}) << "a byte over";
+            EXPECT_TRUE(Meta::save(loaded));
+            EXPECT_EQ(read_text(dir / "cindervault.txt"), Meta{}.text());
+        }
+    }
+}
+
+// A card remounted read-only after an error, and a file that cannot be
+// renamed over (a mount on it): each save says it failed and keeps the file as
+// it was; once the card is writable again the next save goes through. Needs
+// root for a mount namespace of its own, in a child process.
+TEST_F(SaveFile, ReadOnlyFolderAndFailedRenameAreReported) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounts need root";
+    const Meta old{.coins = 40};
+    ASSERT_TRUE(Meta::save(old));
+    const fs::path pinned = dir / "pinned.txt";
+    write_text(pinned, "pinned");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // bit 1: the read-only save failed; bit 2: it left the file; 4: the
+        // rename onto a mount failed; 8: the file was left; 16: writable again, it saved
+        int result = 0;
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) _exit(64);
+        if (mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            _exit(65);
+        if (!Meta::save(Meta{.coins = 41})) result |= 1;
+        if (read_text(dir / "cindervault.txt") == old.text()) result |= 2;
+        if (umount(dir.c_str()) != 0 ||
+            mount(pinned.c_str(), (dir / "cindervault.txt").c_str(), nullptr, MS_BIND, nullptr) != 0)
+            _exit(66);
+        if (!Meta::save(Meta{.coins = 42})) result |= 4;
+        if (read_text(dir / "cindervault.txt") == "pinned") result |= 8;
+        if (umount((dir / "cindervault.txt").c_str()) != 0) _exit(67);
+        if (Meta::save(Meta{.coins = 43}) && read_text(dir / "cindervault.txt") == Meta{.coins = 43}.text()) result |= 16;
+        _exit(result);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) >= 64) GTEST_SKIP() << "no mount namespace here (step " << WEXITSTATUS(status) << ")";
+    EXPECT_EQ(WEXITSTATUS(status), 31);
+    EXPECT_EQ(names_in(dir), (std::set<std::string>{"cindervault.txt", "pinned.txt"}));
 }

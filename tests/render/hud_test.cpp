@@ -270,6 +270,9 @@ TEST(PlayOverlays, AutosaveNoticeClearsTheBossBarAndTheExitStaysInsideItsDoor) {
     const std::vector<Call> fight = record([&] { render::draw(boss); });
     const Box bar{80, 432, 560, 446};
     expect_apart(fight, {{"已自动存档", 9, gfx::rgb(0xA8A0C4, 210), 620, 418, true}}, {bar}, 0.5f);
+    boss.save_failed = true; // the same notice tells of a save that failed
+    expect_apart(record([&] { render::draw(boss); }), {{"存档失败", 9, gfx::rgb(0xFF8A7A, 210), 620, 418, true}}, {bar},
+                 0.5f);
 
     Game cleared = Game::with_meta(11, Meta{}, false);
     cleared.capture_scene("elite");
