@@ -170,13 +170,15 @@ void settings_page(const Game& game) {
     }
     // a pixel below the return row's bar (278 to 299)
     line(30, 301, 610, 301, FAINT_RULE);
-    const std::size_t described = std::min<std::size_t>(game.menu_row, data::SETTINGS.size() - 1);
-    text(data::SETTINGS[described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306);
+    const std::string_view description = game.menu_row < data::SETTINGS.size()
+                                             ? data::SETTINGS[game.menu_row].desc
+                                             : "回到大厅。本局已存档，下次打开游戏时可在主菜单继续冒险";
+    text(description, 9, gfx::rgb(0x9FE8FF, 220), 40, 306);
     text("左右 切换   A 返回", 9, LABEL, 40, 324);
     line(30, 346, 610, 346, FAINT_RULE);
     text("操作", 9, HEADING, 40, 354);
     text("方向键  移动 / 菜单", 9, NAME, 40, 372);
-    text("A  开火 / 确认        B  返回 / 暂停", 9, NAME, 40, 390);
+    text("A  开火 / 确认        B  冲刺 / 返回", 9, NAME, 40, 390);
     text("X  技能              Y  大招", 9, NAME, 40, 408);
     text("L / R  换枪          START  菜单", 9, NAME, 40, 426);
 }
@@ -253,7 +255,7 @@ void hero_detail(const Game& game) {
          10, LABEL, 112, 338);
     text(fill("X   {}   冷却 {}s", {row.skill_name, whole(row.skill_cd)}), 10, HIGHLIGHT, 40, 362);
     text(fill("Y   {}   满能量释放", {row.ult_name}), 10, HEADING, 40, 386);
-    text("只有生命、护盾与移速随角色变化", 8, DISABLED, 40, 410);
+    text("生命、护盾、移速、伤害、暴击与幸运随角色变化", 8, DISABLED, 40, 410);
 }
 
 } // namespace

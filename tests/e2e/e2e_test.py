@@ -22,6 +22,7 @@ from harness import CLEAR, RUN_LIMIT, Xvfb, game_env
 BINARY = os.environ["CV_BINARY"]
 VERSION = os.environ["CV_VERSION"]  # the build's version text
 FRESH_COINS = 10  # coins of a progression file that has never been written
+ACCENT = (0x5E, 0xE6, 0xFF)  # selection outlines
 
 
 def progression(scratch):
@@ -31,6 +32,35 @@ def progression(scratch):
         return None
     with open(path) as f:
         return dict(line.split("=", 1) for line in f.read().splitlines() if "=" in line)
+
+
+def shrunk(image, width, height):
+    """The picture drawn smaller into a window of width x height, letterboxed,
+    as GL's bilinear filter samples it: each window pixel's centre mapped into
+    the picture, between its four nearest pixels."""
+    source_w, source_h, channels, rows = image
+    zoom = min(width / source_w, height / source_h)
+    left, top = (width - source_w * zoom) / 2, (height - source_h * zoom) / 2
+    out = []
+    for py in range(height):
+        line = bytearray()
+        v = min(max((py + 0.5 - top) / zoom - 0.5, 0), source_h - 1)
+        j = min(int(v), source_h - 2)
+        fy = v - j
+        inside_y = top <= py + 0.5 < top + source_h * zoom
+        for px in range(width):
+            if not (inside_y and left <= px + 0.5 < left + source_w * zoom):
+                line += bytes(CLEAR)
+                continue
+            u = min(max((px + 0.5 - left) / zoom - 0.5, 0), source_w - 1)
+            i = min(int(u), source_w - 2)
+            fx = u - i
+            for k in range(3):
+                upper = rows[j][i * channels + k] * (1 - fx) + rows[j][(i + 1) * channels + k] * fx
+                lower = rows[j + 1][i * channels + k] * (1 - fx) + rows[j + 1][(i + 1) * channels + k] * fx
+                line.append(int(upper * (1 - fy) + lower * fy + 0.5))
+        out.append(line)
+    return width, height, 3, out
 
 
 def round_half_away(x):
@@ -86,6 +116,24 @@ class Program(unittest.TestCase):
         self.assertEqual(image[:2], (800, 480))
         for x, y in ((0, 0), (79, 240), (720, 479), (799, 0)):
             self.assertEqual(png.pixel(image, x, y), CLEAR, (x, y))
+
+    def test_a_screen_smaller_than_the_logical_one_shows_it_smoothly_shrunk(self):
+        # drawn straight at 2/3, one row and column in three would never be
+        # sampled and thin strokes of the glyphs would vanish
+        whole = self.capture(640, 480)
+        small = self.capture(480, 320)
+        self.assertEqual(small[:2], (480, 320))
+        self.assertLess(png.differing(small, shrunk(whole, 480, 320), reach=0), 0.01)
+
+    def test_outlines_are_one_logical_pixel_wide_at_every_zoom(self):
+        # the title's selected row, outlined at (200, 150), 240 x 28
+        for zoom in (1, 2, 3):
+            with self.subTest(zoom=zoom):
+                image = self.capture(640 * zoom, 480 * zoom)
+                right = [x for x in range(430 * zoom, 450 * zoom) if png.pixel(image, x, 170 * zoom) == ACCENT]
+                bottom = [y for y in range(170 * zoom, 185 * zoom) if png.pixel(image, 300 * zoom, y) == ACCENT]
+                self.assertEqual(right, list(range(439 * zoom, 440 * zoom)))
+                self.assertEqual(bottom, list(range(177 * zoom, 178 * zoom)))
 
     def test_a_fifo_for_the_progression_or_the_mapping_file_never_stalls_the_start(self):
         # nobody ever writes to either: reading them would wait for ever

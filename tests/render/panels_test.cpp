@@ -33,6 +33,10 @@ Game armed(std::vector<uint64_t> guns) {
     return game;
 }
 
+// The return row's description: the run stays saved when the hero leaves it,
+// and the title resumes it.
+constexpr std::string_view LEAVING = "回到大厅。本局已存档，下次打开游戏时可在主菜单继续冒险";
+
 std::vector<gfx::Call> menu(const Game& game) {
     return record([&] { render::draw_menu(game); });
 }
@@ -44,15 +48,15 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
         float confirm;
         const char* ninth; // the return row's text, or none
         gfx::Color ninth_colour;
-        std::size_t described; // the setting whose description shows
+        std::string_view description; // under the rows: the selected row's own
     };
     const gfx::Color warn = gfx::rgb(0xFF9DA8);
     const Case cases[] = {
-        {Scene::Title, 0, 0, nullptr, {}, 0},
-        {Scene::Lobby, 3, 0, nullptr, {}, 3},
-        {Scene::Play, 3, 0, "返回大厅（放弃本局）", gfx::rgb(0xE8A0A8), 3},
-        {Scene::Play, 8, 0, "返回大厅（放弃本局）", warn, 7},
-        {Scene::Play, 8, 1.5f, "返回大厅 · 再按 A 确认！", warn, 7},
+        {Scene::Title, 0, 0, nullptr, {}, data::SETTINGS[0].desc},
+        {Scene::Lobby, 3, 0, nullptr, {}, data::SETTINGS[3].desc},
+        {Scene::Play, 3, 0, "返回大厅（放弃本局）", gfx::rgb(0xE8A0A8), data::SETTINGS[3].desc},
+        {Scene::Play, 8, 0, "返回大厅（放弃本局）", warn, LEAVING},
+        {Scene::Play, 8, 1.5f, "返回大厅 · 再按 A 确认！", warn, LEAVING},
     };
     for (const Case& c : cases) {
         Game game = fresh(7);
@@ -73,7 +77,10 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
         }
         EXPECT_EQ(has_rect(screen, 34, 278, 574, 22, gfx::rgb(0x32121C)), on_return);
         EXPECT_EQ(shows_right(screen, "A", 11, warn, 584, 282), on_return);
-        EXPECT_TRUE(shows(screen, data::SETTINGS[c.described].desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
+        EXPECT_TRUE(shows(screen, c.description, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
+        // B dashes in play and goes back in menus; START pauses
+        EXPECT_TRUE(shows(screen, "A  开火 / 确认        B  冲刺 / 返回", 9, NAME, 40, 390));
+        EXPECT_TRUE(shows(screen, "L / R  换枪          START  菜单", 9, NAME, 40, 426));
     }
 }
 
@@ -127,9 +134,8 @@ TEST(MenuSettings, RuleClearsTheReturnRow) {
     ASSERT_NE(rule, screen.end());
     const Box bar{34, 278, 608, 300};
     EXPECT_GE(rule->y, bar.bottom);
-    const std::string_view desc = data::SETTINGS.back().desc;
-    EXPECT_TRUE(shows(screen, desc, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
-    EXPECT_LT(rule->y, text_box(desc, 9, 40, 306).top);
+    EXPECT_TRUE(shows(screen, LEAVING, 9, gfx::rgb(0x9FE8FF, 220), 40, 306));
+    EXPECT_LT(rule->y, text_box(LEAVING, 9, 40, 306).top);
     EXPECT_TRUE(inside(text_box("返回大厅（放弃本局）", 11, 44, 282), Box{35, 279, 607, 299}));
 }
 
@@ -363,6 +369,8 @@ TEST(Closet, DetailBoxDescribesTheHeroInUse) {
         EXPECT_TRUE(shows(screen, "生命 6   护盾 4   移速 190", 10, NAME, 112, 320));
         EXPECT_TRUE(shows(screen, "伤害 x1.15   暴击 8%   幸运 x1.00", 10, LABEL, 112, 338));
         EXPECT_TRUE(shows(screen, "X   奥术新星   冷却 8s", 10, CYAN, 40, 362));
+        // every number above differs between heroes, and the footnote says so
+        EXPECT_TRUE(shows(screen, "生命、护盾、移速、伤害、暴击与幸运随角色变化", 8, render::DISABLED, 40, 410));
         EXPECT_TRUE(has_outline(screen, 170, 103, 140, 60, ACCENT)); // the cursor's card
         EXPECT_TRUE(shows_right(screen, "使用中", 8, CYAN, 24 + 146 * 2 + 132, 41 + 47));
     }
