@@ -32,8 +32,10 @@ float oscillator(Shape shape, float phase, float duty) {
     case Shape::Square: return phase < duty ? 1.0f : -1.0f;
     case Shape::Triangle: return 1 - 4 * std::abs(phase - 0.5f);
     case Shape::Saw: return 2 * phase - 1;
-    default: return std::sin(TAU * phase);
+    case Shape::Sine:
+    case Shape::Noise: break; // the synthesizer draws its levels itself
     }
+    return std::sin(TAU * phase);
 }
 
 } // namespace

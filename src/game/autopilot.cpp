@@ -88,7 +88,7 @@ ControlFrame Game::autopilot() const {
         out.a_held = true;
         break;
     }
-    default:
+    case Scene::Results:
         out.a = result_lock <= 0; // back to the lobby for the next run
         break;
     }

@@ -62,7 +62,7 @@ void Game::update(const ControlFrame& controls, float dt) {
     case Scene::Title: update_title(controls, dt); break;
     case Scene::Lobby: update_lobby(controls, dt); break;
     case Scene::Play: update_play(controls, dt); break;
-    default: update_results(controls, dt); break; // any value above Play is the results screen
+    case Scene::Results: update_results(controls, dt); break;
     }
 }
 
@@ -115,7 +115,8 @@ void Game::update_lobby(const ControlFrame& controls, float dt) {
         run_down_banner(dt);
         return;
     case Panel::Gallery: update_gallery(controls); return;
-    default: update_panel(controls); return;
+    case Panel::Menu:
+    case Panel::Offer: update_panel(controls); return;
     }
     if (controls.start) {
         open_menu();

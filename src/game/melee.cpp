@@ -104,7 +104,7 @@ void Game::update_hazards(float dt) {
             }
             break;
         }
-        default:
+        case HazardKind::Slow:
             if (d < player->radius + hazard.radius) slow = 0.6f;
             break;
         }

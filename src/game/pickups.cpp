@@ -32,7 +32,7 @@ void Game::update_pickups(float dt) {
                 collected = true;
                 play(Sfx::PickupCoin);
                 break;
-            default:
+            case PickupKind::Weapon:
                 add_weapon(pickup.weapon, false);
                 collected = true;
                 play(Sfx::PickupWeapon);

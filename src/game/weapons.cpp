@@ -24,8 +24,13 @@ Sfx shot_sound(const data::WeaponDef& row, bool charged) {
     case data::WeaponStyle::Beam: return Sfx::ShotLaser;
     case data::WeaponStyle::Bow: return Sfx::ShotBow;
     case data::WeaponStyle::Orb: return Sfx::ShotLaser; // a staff's bolt hums like a beam
-    default: return Sfx::ShotPistol;
+    case data::WeaponStyle::Gun:
+    case data::WeaponStyle::Launcher:
+    case data::WeaponStyle::Flame:
+    case data::WeaponStyle::Blade:
+    case data::WeaponStyle::Bell: break;
     }
+    return Sfx::ShotPistol;
 }
 
 } // namespace

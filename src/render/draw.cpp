@@ -130,7 +130,7 @@ void draw(const Game& game) {
         if (game.panel == Panel::Offer) draw_upgrade(game);
         if (game.transition) draw_transition(game);
         break;
-    default: // the results, over the room where the run ended
+    case Scene::Results: // over the room where the run ended
         if (game.room) draw_play(game);
         draw_results(game);
         break;

@@ -71,6 +71,7 @@ void draw_hazards(const Game& game) {
         }
         const float pulse = r * (1 + 0.06f * std::sin(6 * a));
         switch (hazard.kind) {
+        case HazardKind::Shockwave: break; // its ring is drawn above
         case HazardKind::Lava:
             circle(at.x, at.y, pulse, gfx::rgb(q, 62));
             ring(at.x, at.y, pulse, gfx::rgb(q, 200));
@@ -86,7 +87,7 @@ void draw_hazards(const Game& game) {
             circle(dot.x, dot.y, 2.5f, gfx::rgb(0xC8FFAA, 180));
             break;
         }
-        default: // slowing ground
+        case HazardKind::Slow: // slowing ground
             circle(at.x, at.y, pulse, gfx::rgb(q, 55));
             ring(at.x, at.y, pulse, gfx::rgb(q, 190));
             for (int k = 0; k < 4; k++) {
@@ -125,7 +126,7 @@ void draw_allies(const Game& game) {
             break;
         }
         case AllyKind::Clone: poly(at.x, at.y, 5, 9, 0, gfx::rgb(0xC7B0FF, 210)); break;
-        default: // a raised skeleton
+        case AllyKind::Skeleton: // raised by the necromancer
             circle(at.x, at.y, 7, gfx::rgb(0xE8E2C8));
             circle(at.x - 2, at.y - 2, 1.5f, gfx::rgb(0x1A1226));
             circle(at.x + 2, at.y - 2, 1.5f, gfx::rgb(0x1A1226));
@@ -256,7 +257,9 @@ void muzzle_flash(const Player& player, const data::WeaponDef& weapon, float x, 
         ring(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 8 * g, gfx::rgb(q, 210));
         circle(f.x + 9 * ahead.x, f.y + 9 * ahead.y, 3, gfx::rgb(0xFFFFFF, 215));
         break;
-    default: { // a fan of sparks; the melee styles flash the same way
+    case data::WeaponStyle::Gun:
+    case data::WeaponStyle::Blade:
+    case data::WeaponStyle::Bell: { // a fan of sparks; the melee styles flash the same way
         const float dists[] = {6, 12, 6, 12, 6};
         for (int k = -2; k <= 2; k++) {
             const Vec2 p = at(gamma + 0.22f * float(k), dists[k + 2]);
