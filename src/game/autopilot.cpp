@@ -33,7 +33,7 @@ Vec2 cell_centre(int cell) {
 
 ControlFrame Game::autopilot() const {
     ControlFrame out;
-    switch (scene) {
+    switch (screen_of(scene)) {
     case Scene::Title:
         out.a = title_row == uint64_t(TitleRow::Start);
         break;

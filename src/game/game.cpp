@@ -58,7 +58,7 @@ int Game::target_fps() const {
 void Game::update(const ControlFrame& controls, float dt) {
     clock += dt;
     sounds.clear(); // the program has played the last frame's
-    switch (scene) {
+    switch (screen_of(scene)) {
     case Scene::Title: update_title(controls, dt); break;
     case Scene::Lobby: update_lobby(controls, dt); break;
     case Scene::Play: update_play(controls, dt); break;

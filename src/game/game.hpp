@@ -23,6 +23,8 @@
 #include <vector>
 
 enum class Scene : uint8_t { Title = 0, Lobby = 1, Play = 2, Results = 3 };
+// The screen a scene byte stands for: any value above Play is the results.
+constexpr Scene screen_of(Scene scene) { return scene > Scene::Play ? Scene::Results : scene; }
 
 inline constexpr float AUTOSAVE_PERIOD = 6; // s between the autosaves of a run in play
 inline constexpr int32_t LOBBY_SHIELD = 3;  // the shield a hero has in the lobby, at most

@@ -116,7 +116,7 @@ void draw_panel(const Game& game) {
 } // namespace
 
 void draw(const Game& game) {
-    switch (game.scene) {
+    switch (screen_of(game.scene)) {
     case Scene::Title:
         draw_title(game);
         if (game.panel == Panel::Menu) draw_menu(game);
