@@ -24,7 +24,7 @@ Game fight(uint32_t crowd) {
     Game game = arena::with_hero(arena::KNIGHT);
 
     Rng& rng = game.rng;
-    const std::array<const char*, 4> foes = {"goblin", "skeleton", "golem", "wisp"};
+    const std::array<data::EnemyType, 4> foes = {data::EnemyType::Goblin, data::EnemyType::Skeleton, data::EnemyType::Golem, data::EnemyType::Wisp};
     for (uint32_t i = 0; i < ENEMIES * crowd; i++)
         game.spawn_enemy(foes[i % foes.size()], rng.rand_range(40, 560), rng.rand_range(40, 392));
     for (uint32_t i = 0; i < BULLETS * crowd; i++) {

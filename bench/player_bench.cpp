@@ -8,7 +8,7 @@ namespace {
 
 void BM_PlayerFrameFiringTwinBarrel(benchmark::State& state) {
     Game game = arena::with_guns(arena::KNIGHT, {arena::TWIN_BARREL});
-    const char* kinds[] = {"goblin", "skeleton", "golem", "wisp", "bug", "beast", "warden"};
+    const data::EnemyType kinds[] = {data::EnemyType::Goblin, data::EnemyType::Skeleton, data::EnemyType::Golem, data::EnemyType::Wisp, data::EnemyType::Bug, data::EnemyType::Beast, data::EnemyType::Warden};
     for (int i = 0; i < 14; i++)
         game.spawn_enemy(kinds[i % 7], 80 + 70 * static_cast<float>(i % 7), i < 7 ? 90 : 340);
     ControlFrame controls{};

@@ -43,7 +43,7 @@ Game crowded_fight() {
     game.enter_room(25);
     game.settings[data::setting::PARTICLES] = 2; // 高
     game.enemies.clear();
-    const char* kinds[] = {"shaman", "warden", "beast", "wisp", "golem", "goblin", "skeleton"};
+    const data::EnemyType kinds[] = {data::EnemyType::Shaman, data::EnemyType::Warden, data::EnemyType::Beast, data::EnemyType::Wisp, data::EnemyType::Golem, data::EnemyType::Goblin, data::EnemyType::Skeleton};
     for (int i = 0; i < 14; i++) {
         game.spawn_enemy(kinds[i % 7], 80 + 70 * float(i % 7), i < 7 ? 90 : 340);
         Enemy& enemy = game.enemies.back();

@@ -8,24 +8,29 @@
 namespace art {
 namespace {
 
-// The boss row is never keyed by code: boss sprites have a key of their own.
-constexpr uint32_t BOSS_CODE = 0xFF;
-// An id outside the table borrows the goblin but is cached apart from real goblins.
-constexpr uint32_t UNKNOWN_CODE = 9;
+using data::EnemyType;
 
-constexpr std::array<EnemyModel, 9> MODELS{{
-    {.id = "goblin", .kind_code = 0, .width = 13, .height = 17, .anchor_x = 6, .anchor_y = 17, .foot = 0.8f, .paint = goblin, .animated = true},
-    {.id = "skeleton", .kind_code = 1, .width = 13, .height = 18, .anchor_x = 6, .anchor_y = 18, .foot = 0.8f, .paint = skeleton, .animated = true},
-    {.id = "golem", .kind_code = 2, .width = 20, .height = 20, .anchor_x = 10, .anchor_y = 20, .foot = 0.85f, .paint = golem, .animated = false},
-    {.id = "beast", .kind_code = 4, .width = 22, .height = 16, .anchor_x = 11, .anchor_y = 16, .foot = 0.8f, .paint = beast, .animated = true},
-    {.id = "bug", .kind_code = 5, .width = 13, .height = 12, .anchor_x = 6, .anchor_y = 12, .foot = 0.8f, .paint = bug, .animated = false},
-    {.id = "shaman", .kind_code = 6, .width = 15, .height = 21, .anchor_x = 7, .anchor_y = 21, .foot = 0.85f, .paint = shaman, .animated = true},
-    {.id = "warden", .kind_code = 7, .width = 18, .height = 21, .anchor_x = 9, .anchor_y = 21, .foot = 0.85f, .paint = warden, .animated = true},
-    {.id = "wisp", .kind_code = 8, .width = 14, .height = 15, .anchor_x = 7, .anchor_y = 13, .foot = 1.0f, .paint = wisp, .animated = false},
-    {.id = "boss", .kind_code = BOSS_CODE, .width = 26, .height = 32, .anchor_x = 13, .anchor_y = 32, .foot = 1.0f, .paint = boss, .animated = true},
+// One model for each row of the enemy catalogue, in its order.
+constexpr std::array<EnemyModel, data::ENEMIES.size()> MODELS{{
+    {.type = EnemyType::Goblin, .kind_code = 0, .width = 13, .height = 17, .anchor_x = 6, .anchor_y = 17, .foot = 0.8f, .paint = goblin, .animated = true},
+    {.type = EnemyType::Skeleton, .kind_code = 1, .width = 13, .height = 18, .anchor_x = 6, .anchor_y = 18, .foot = 0.8f, .paint = skeleton, .animated = true},
+    {.type = EnemyType::Golem, .kind_code = 2, .width = 20, .height = 20, .anchor_x = 10, .anchor_y = 20, .foot = 0.85f, .paint = golem, .animated = false},
+    {.type = EnemyType::Wisp, .kind_code = 8, .width = 14, .height = 15, .anchor_x = 7, .anchor_y = 13, .foot = 1.0f, .paint = wisp, .animated = false},
+    {.type = EnemyType::Bug, .kind_code = 5, .width = 13, .height = 12, .anchor_x = 6, .anchor_y = 12, .foot = 0.8f, .paint = bug, .animated = false},
+    {.type = EnemyType::Beast, .kind_code = 4, .width = 22, .height = 16, .anchor_x = 11, .anchor_y = 16, .foot = 0.8f, .paint = beast, .animated = true},
+    {.type = EnemyType::Warden, .kind_code = 7, .width = 18, .height = 21, .anchor_x = 9, .anchor_y = 21, .foot = 0.85f, .paint = warden, .animated = true},
+    {.type = EnemyType::Shaman, .kind_code = 6, .width = 15, .height = 21, .anchor_x = 7, .anchor_y = 21, .foot = 0.85f, .paint = shaman, .animated = true},
 }};
 
-const EnemyModel& boss_model() { return MODELS.back(); }
+constexpr bool models_follow_the_catalogue() {
+    for (std::size_t i = 0; i < MODELS.size(); i++)
+        if (static_cast<std::size_t>(MODELS[i].type) != i) return false;
+    return true;
+}
+static_assert(models_follow_the_catalogue(), "MODELS rows in the order of EnemyType");
+
+// The boss has a sprite key of its own, so it needs no kind code.
+constexpr EnemyModel BOSS_MODEL{.width = 26, .height = 32, .anchor_x = 13, .anchor_y = 32, .foot = 1.0f, .paint = boss, .animated = true};
 
 Sprite paint_model(const EnemyModel& model, const Palette& palette, uint32_t frame) {
     Canvas canvas(model.width, model.height);
@@ -35,13 +40,7 @@ Sprite paint_model(const EnemyModel& model, const Palette& palette, uint32_t fra
 
 } // namespace
 
-EnemyModel enemy_model(std::string_view id) {
-    for (const EnemyModel& model : MODELS)
-        if (model.id == id) return model;
-    EnemyModel stand_in = MODELS.front();
-    stand_in.kind_code = UNKNOWN_CODE;
-    return stand_in;
-}
+const EnemyModel& enemy_model(EnemyType type) { return MODELS[static_cast<std::size_t>(type)]; }
 
 Palette enemy_pal(uint32_t base, uint32_t second) {
     return {.slot = {
@@ -69,17 +68,15 @@ Palette enemy_pal(uint32_t base, uint32_t second) {
             }};
 }
 
-SpriteRef enemy_sprite(std::string_view id, uint32_t colour, uint32_t frame) {
-    const EnemyModel model = enemy_model(id);
-    // A record that calls itself "boss" is the boss with its body colour as accent.
-    if (model.kind_code == BOSS_CODE) return boss_sprite(colour, colour, frame);
+SpriteRef enemy_sprite(EnemyType type, uint32_t colour, uint32_t frame) {
+    const EnemyModel& model = enemy_model(type);
     return get_or_paint(enemy_key(model.kind_code, colour, frame),
                         [&] { return paint_model(model, enemy_pal(colour, colour), frame); });
 }
 
 SpriteRef boss_sprite(uint32_t colour, uint32_t accent, uint32_t frame) {
     return get_or_paint(boss_key(colour, accent, frame),
-                        [&] { return paint_model(boss_model(), enemy_pal(colour, accent), frame); });
+                        [&] { return paint_model(BOSS_MODEL, enemy_pal(colour, accent), frame); });
 }
 
 } // namespace art

@@ -6,16 +6,16 @@
 #include "art/canvas.hpp"
 #include "art/palette.hpp"
 #include "art/sprite.hpp"
+#include "data/enemies.hpp"
 
 #include <cstdint>
-#include <string_view>
 
 namespace art {
 
 // What the painter of an enemy type needs and where the view puts its feet.
 struct EnemyModel {
-    std::string_view id = {};  // enemy type id; "goblin" also stands for any unknown id
-    uint32_t kind_code = 0;    // cache kind code, 0..9 (the boss has its own key)
+    data::EnemyType type = {}; // the catalogue row it draws
+    uint32_t kind_code = 0;    // cache kind code, 0..8 (the boss has its own key)
     int32_t width = 0;         // canvas pixels
     int32_t height = 0;        // canvas pixels
     int32_t anchor_x = 0;      // canvas pixels; the sprite's anchor is one more
@@ -26,12 +26,12 @@ struct EnemyModel {
 };
 
 // enemies.cpp
-// The model of an enemy type id; an unknown id gets the goblin's, cached apart (code 9).
-EnemyModel enemy_model(std::string_view id);
+// The model of an enemy type.
+const EnemyModel& enemy_model(data::EnemyType type);
 // The 21 enemy colours from the base colour and a second value (the boss's accent).
 Palette enemy_pal(uint32_t base, uint32_t second);
 // Sprite of an ordinary enemy in one of its four frames (modulo 4).
-SpriteRef enemy_sprite(std::string_view id, uint32_t colour, uint32_t frame);
+SpriteRef enemy_sprite(data::EnemyType type, uint32_t colour, uint32_t frame);
 // Sprite of a dungeon boss by its body and accent colours.
 SpriteRef boss_sprite(uint32_t colour, uint32_t accent, uint32_t frame);
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "data/fixed_list.hpp"
@@ -22,8 +21,20 @@ enum class EnemyKind : uint8_t {
     Boss = 6,
 };
 
+// The catalogue's rows, in their order: what every rule names an enemy type by.
+enum class EnemyType : uint8_t {
+    Goblin = 0,
+    Skeleton = 1,
+    Golem = 2,
+    Wisp = 3,
+    Bug = 4,
+    Beast = 5,
+    Warden = 6,
+    Shaman = 7,
+};
+
 struct EnemyDef {
-    std::string_view id = {};           // key every rule names the type by ("goblin" ...)
+    std::string_view id = {};           // the type's name as data ("goblin" ...)
     std::string_view name = {};         // display name
     float hp = 0;                       // base hit points, before the room scaling
     float radius = 0;                   // px collision radius
@@ -32,21 +43,29 @@ struct EnemyDef {
     uint32_t colour = 0;                // 0xRRGGBB body colour
     float armor = 0;                    // fraction of each hit removed; 0 = none
     EnemyKind kind = EnemyKind::Chaser; // behaviour family
+    EnemyType type = EnemyType::Goblin; // the catalogue row; a boss's record keeps the default
 };
 
 inline constexpr std::array<EnemyDef, 8> ENEMIES{{
-    {.id = "goblin", .name = "苔藓地精", .hp = 16, .radius = 12, .speed = 64, .damage = 1, .colour = 0x8fbf6e, .armor = 0, .kind = EnemyKind::Chaser},
-    {.id = "skeleton", .name = "白骨弓手", .hp = 22, .radius = 12, .speed = 46, .damage = 2, .colour = 0xd8d2c0, .armor = 0, .kind = EnemyKind::Archer},
-    {.id = "golem", .name = "石魔", .hp = 58, .radius = 18, .speed = 38, .damage = 3, .colour = 0x9a8fa8, .armor = 0, .kind = EnemyKind::Chaser},
-    {.id = "wisp", .name = "游魂", .hp = 11, .radius = 10, .speed = 124, .damage = 2, .colour = 0x9bb6ff, .armor = 0, .kind = EnemyKind::Weaver},
-    {.id = "bug", .name = "自爆虫", .hp = 14, .radius = 12, .speed = 96, .damage = 2, .colour = 0xc8d86e, .armor = 0, .kind = EnemyKind::Bomber},
-    {.id = "beast", .name = "冲锋兽", .hp = 36, .radius = 16, .speed = 78, .damage = 3, .colour = 0xc98a6a, .armor = 0, .kind = EnemyKind::Charger},
-    {.id = "warden", .name = "铁卫", .hp = 44, .radius = 15, .speed = 52, .damage = 2, .colour = 0x8fa0c0, .armor = 0.45f, .kind = EnemyKind::Chaser},
-    {.id = "shaman", .name = "咒术师", .hp = 28, .radius = 13, .speed = 42, .damage = 2, .colour = 0xa88fe0, .armor = 0, .kind = EnemyKind::Caster},
+    {.id = "goblin", .name = "苔藓地精", .hp = 16, .radius = 12, .speed = 64, .damage = 1, .colour = 0x8fbf6e, .armor = 0, .kind = EnemyKind::Chaser, .type = EnemyType::Goblin},
+    {.id = "skeleton", .name = "白骨弓手", .hp = 22, .radius = 12, .speed = 46, .damage = 2, .colour = 0xd8d2c0, .armor = 0, .kind = EnemyKind::Archer, .type = EnemyType::Skeleton},
+    {.id = "golem", .name = "石魔", .hp = 58, .radius = 18, .speed = 38, .damage = 3, .colour = 0x9a8fa8, .armor = 0, .kind = EnemyKind::Chaser, .type = EnemyType::Golem},
+    {.id = "wisp", .name = "游魂", .hp = 11, .radius = 10, .speed = 124, .damage = 2, .colour = 0x9bb6ff, .armor = 0, .kind = EnemyKind::Weaver, .type = EnemyType::Wisp},
+    {.id = "bug", .name = "自爆虫", .hp = 14, .radius = 12, .speed = 96, .damage = 2, .colour = 0xc8d86e, .armor = 0, .kind = EnemyKind::Bomber, .type = EnemyType::Bug},
+    {.id = "beast", .name = "冲锋兽", .hp = 36, .radius = 16, .speed = 78, .damage = 3, .colour = 0xc98a6a, .armor = 0, .kind = EnemyKind::Charger, .type = EnemyType::Beast},
+    {.id = "warden", .name = "铁卫", .hp = 44, .radius = 15, .speed = 52, .damage = 2, .colour = 0x8fa0c0, .armor = 0.45f, .kind = EnemyKind::Chaser, .type = EnemyType::Warden},
+    {.id = "shaman", .name = "咒术师", .hp = 28, .radius = 13, .speed = 42, .damage = 2, .colour = 0xa88fe0, .armor = 0, .kind = EnemyKind::Caster, .type = EnemyType::Shaman},
 }};
 
-// The catalogue row with exactly this id (case-sensitive); nothing otherwise.
-std::optional<EnemyDef> enemy(std::string_view id);
+// Each row's type is its index, so a type reads its row at once.
+constexpr bool types_are_rows() {
+    for (std::size_t i = 0; i < ENEMIES.size(); i++)
+        if (static_cast<std::size_t>(ENEMIES[i].type) != i) return false;
+    return true;
+}
+static_assert(types_are_rows(), "ENEMIES rows in the order of EnemyType");
+
+inline constexpr const EnemyDef& enemy(EnemyType type) { return ENEMIES[static_cast<std::size_t>(type)]; }
 
 // Tile colours of a dungeon, in the order the tile renderer reads them.
 struct BiomePalette {
@@ -61,7 +80,7 @@ struct BiomePalette {
 struct Biome {
     std::string_view id = {};                    // "stone" ... "abyss"
     std::string_view name = {};                  // dungeon name
-    FixedList<std::string_view, 5> enemies = {}; // spawn pool of enemy ids; a repeated id is drawn twice as often
+    FixedList<EnemyType, 5> enemies = {};        // spawn pool; a repeated type is drawn twice as often
     BiomePalette palette{};                      // tile colours
     std::string_view boss_name = {};             // boss display name
     float boss_hp = 0;                           // boss hit points, never scaled
@@ -71,22 +90,22 @@ struct Biome {
 };
 
 inline constexpr std::array<Biome, 6> BIOMES{{
-    {.id = "stone", .name = "石造地牢", .enemies = {"goblin", "goblin", "skeleton", "wisp"},
+    {.id = "stone", .name = "石造地牢", .enemies = {EnemyType::Goblin, EnemyType::Goblin, EnemyType::Skeleton, EnemyType::Wisp},
      .palette = {0x2b2a33, 0x232029, 0x3c3a4a, 0x47443b, 0x6a5f56, 0x9b7c68},
      .boss_name = "石像守卫", .boss_hp = 460, .boss_colour = 0x8a7a75, .boss_accent = 0xffe2a8, .boss_kind = 0},
-    {.id = "ice", .name = "冰封洞窟", .enemies = {"wisp", "wisp", "skeleton", "golem"},
+    {.id = "ice", .name = "冰封洞窟", .enemies = {EnemyType::Wisp, EnemyType::Wisp, EnemyType::Skeleton, EnemyType::Golem},
      .palette = {0x1e2a3a, 0x18232f, 0x2b4640, 0x335454, 0x4d7e6e, 0x6fd0a0},
      .boss_name = "霜巨像", .boss_hp = 560, .boss_colour = 0x5f8ca0, .boss_accent = 0x9bdfff, .boss_kind = 1},
-    {.id = "lava", .name = "熔岩深坑", .enemies = {"bug", "goblin", "beast", "shaman"},
+    {.id = "lava", .name = "熔岩深坑", .enemies = {EnemyType::Bug, EnemyType::Goblin, EnemyType::Beast, EnemyType::Shaman},
      .palette = {0x33221a, 0x2a1c14, 0x4a2a2e, 0x5c3434, 0xa84a3a, 0xff8a3d},
      .boss_name = "熔岩领主", .boss_hp = 660, .boss_colour = 0xb05c3f, .boss_accent = 0xffd466, .boss_kind = 2},
-    {.id = "swamp", .name = "毒沼泽", .enemies = {"bug", "skeleton", "shaman", "warden"},
+    {.id = "swamp", .name = "毒沼泽", .enemies = {EnemyType::Bug, EnemyType::Skeleton, EnemyType::Shaman, EnemyType::Warden},
      .palette = {0x1f2a24, 0x19231e, 0x2c3a31, 0x354a3d, 0x4f7a55, 0x8cd8a0},
      .boss_name = "沼泽女王", .boss_hp = 760, .boss_colour = 0x5c8a6a, .boss_accent = 0xc8ffaa, .boss_kind = 3},
-    {.id = "machine", .name = "机械废墟", .enemies = {"warden", "wisp", "beast", "golem"},
+    {.id = "machine", .name = "机械废墟", .enemies = {EnemyType::Warden, EnemyType::Wisp, EnemyType::Beast, EnemyType::Golem},
      .palette = {0x20262e, 0x1a1f26, 0x2c3036, 0x353a3e, 0x4f7a7e, 0x6fe0d0},
      .boss_name = "机械核心", .boss_hp = 880, .boss_colour = 0x4f7a7e, .boss_accent = 0x6fe0d0, .boss_kind = 4},
-    {.id = "abyss", .name = "深渊祭坛", .enemies = {"shaman", "warden", "beast", "wisp", "golem"},
+    {.id = "abyss", .name = "深渊祭坛", .enemies = {EnemyType::Shaman, EnemyType::Warden, EnemyType::Beast, EnemyType::Wisp, EnemyType::Golem},
      .palette = {0x24202e, 0x1d1826, 0x332f44, 0x403a5a, 0x7a5f56, 0xc77dff},
      .boss_name = "暗影之主", .boss_hp = 1000, .boss_colour = 0x6b4a7e, .boss_accent = 0xc77dff, .boss_kind = 5},
 }};

@@ -115,12 +115,12 @@ void place_hazard(Game& game, HazardKind kind, Vec2 at, float radius, float life
 }
 
 // Summoned enemies ring the boss; each one checks the crowd anew and draws its own angle.
-void summon(Game& game, const Enemy& boss, std::string_view id, float radius, std::initializer_list<float> offsets) {
+void summon(Game& game, const Enemy& boss, data::EnemyType type, float radius, std::initializer_list<float> offsets) {
     for (const float offset : offsets) {
         const auto living = std::count_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return !e.dead; });
         if (static_cast<std::size_t>(living) > SUMMON_LIMIT) continue;
         const Vec2 at = position(boss) + from_angle(TAU * game.rng.rand() + offset) * radius;
-        game.spawn_enemy(id, at.x, at.y);
+        game.spawn_enemy(type, at.x, at.y);
     }
 }
 
@@ -135,7 +135,7 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
         game.burst(here.x, here.y, 180, boss.accent, 18);
         break;
     case key(STONE, 4):
-        summon(game, boss, "golem", 78, {0, 1.6f});
+        summon(game, boss, data::EnemyType::Golem, 78, {0, 1.6f});
         game.burst(here.x, here.y, 120, boss.accent, 10);
         break;
     case key(ICE, 2):
@@ -147,7 +147,7 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
         game.burst(player.x, player.y, 130, 0x9bdfff, 8);
         break;
     case key(ICE, 4):
-        summon(game, boss, "wisp", 70, {0, 2.2f});
+        summon(game, boss, data::EnemyType::Wisp, 70, {0, 2.2f});
         break;
     case key(LAVA, 1): {
         game.spawn_hazard(HazardKind::Lava, player.x, player.y, 56, 6, 1);
@@ -158,15 +158,15 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
         break;
     }
     case key(LAVA, 4):
-        summon(game, boss, "bug", 78, {0, 2.1f, 4.2f});
+        summon(game, boss, data::EnemyType::Bug, 78, {0, 2.1f, 4.2f});
         break;
     case key(SWAMP, 1):
         place_hazard(game, HazardKind::Poison, player, 76, 5, 1, 0x8cd8a0);
         place_hazard(game, HazardKind::Poison, here, 66, 4, 1, 0x8cd8a0);
         break;
     case key(SWAMP, 3):
-        summon(game, boss, "bug", 66, {0, 2.1f, 4.2f});
-        summon(game, boss, "beast", 92, {0});
+        summon(game, boss, data::EnemyType::Bug, 66, {0, 2.1f, 4.2f});
+        summon(game, boss, data::EnemyType::Beast, 92, {0});
         break;
     case key(SWAMP, 4):
         place_hazard(game, HazardKind::Slow, player, 66, 3.5f, 0, 0x8cd8a0);
@@ -187,7 +187,7 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
         if (game.setting_on(data::setting::SHAKE)) game.shake = 6;
         break;
     case key(MACHINE, 4):
-        summon(game, boss, "warden", 84, {0, 2.4f});
+        summon(game, boss, data::EnemyType::Warden, 84, {0, 2.4f});
         break;
     case key(ABYSS, 1): {
         // lands just short of the player, on the boss's side; a wall there keeps it home
@@ -205,7 +205,7 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
         place_hazard(game, HazardKind::Shockwave, here, 250, 0.7f, 2, 0xc77dff);
         break;
     case key(ABYSS, 3):
-        summon(game, boss, "wisp", 72, {0, 2.6f});
+        summon(game, boss, data::EnemyType::Wisp, 72, {0, 2.6f});
         game.burst(here.x, here.y, 120, 0xc77dff, 10);
         break;
     case key(ABYSS, 4):

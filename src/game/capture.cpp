@@ -139,7 +139,7 @@ void melee(Game& g) {
     p.shield = 2;
     p.slot = p.weapons.size(); // the signature weapon
     g.run_coins = 31;
-    for (const Vec2 at : MELEE_SKELETONS) g.spawn_enemy("skeleton", at.x, at.y);
+    for (const Vec2 at : MELEE_SKELETONS) g.spawn_enemy(data::EnemyType::Skeleton, at.x, at.y);
     // one quiet frame lets the room settle before the swing starts
     g.update(ControlFrame{}, 1.0f / 60);
     g.player_shoot(false, 0);
@@ -173,9 +173,9 @@ void combo(Game& g) {
     Player& p = stage_room(g, 2);
     p.ult_charge = MAX_ULT_CHARGE;
     p.pos = {300, 216};
-    g.spawn_enemy("goblin", 300, 129.6f);
-    g.spawn_enemy("goblin", 372, 302.4f);
-    g.spawn_enemy("skeleton", 480, 172.8f);
+    g.spawn_enemy(data::EnemyType::Goblin, 300, 129.6f);
+    g.spawn_enemy(data::EnemyType::Goblin, 372, 302.4f);
+    g.spawn_enemy(data::EnemyType::Skeleton, 480, 172.8f);
     g.use_ultimate();
     g.player->invuln = 0;
     g.banner_timer = 1.5f;

@@ -104,8 +104,7 @@ void Game::enter_room(uint64_t s) {
         const Vec2 from = player ? player->pos : ENTRY;
         const uint64_t count = static_cast<uint64_t>(std::floor(rng.rand() * 2)) + s / 5 + 5;
         for (uint64_t i = 0; i < count; i++) {
-            const std::string_view id = biome.enemies[rng.rand_index(biome.enemies.size())];
-            spawn_far(id, from.x, from.y, 150);
+            spawn_far(biome.enemies[rng.rand_index(biome.enemies.size())], from.x, from.y, 150);
         }
         show_banner(room_title(info), 1.2f);
         break;
@@ -115,12 +114,12 @@ void Game::enter_room(uint64_t s) {
         const uint64_t golems = info.dungeon / 2 + 2;
         for (uint64_t j = 0; j < golems; j++) {
             const float a = static_cast<float>(j) * TAU / static_cast<float>(golems);
-            spawn_enemy("golem", std::nextafter(396.0f, 500.0f) + 70 * std::cos(a), 216 + 70 * std::sin(a));
+            spawn_enemy(data::EnemyType::Golem, std::nextafter(396.0f, 500.0f) + 70 * std::cos(a), 216 + 70 * std::sin(a));
         }
         const uint64_t skeletons = info.dungeon + 6;
         for (uint64_t j = 0; j < skeletons; j++) {
             const float a = static_cast<float>(j) * TAU / static_cast<float>(skeletons);
-            spawn_enemy("skeleton", 360 + 110 * std::cos(a), 216 + 92 * std::sin(a));
+            spawn_enemy(data::EnemyType::Skeleton, 360 + 110 * std::cos(a), 216 + 92 * std::sin(a));
         }
         show_banner("精英房  " + std::string(biome.name), 1.4f);
         break;
@@ -133,7 +132,7 @@ void Game::enter_room(uint64_t s) {
         break;
     case RoomKind::Boss: {
         enemies.push_back(make_boss(biome, next_uid++));
-        const std::string_view minion = info.dungeon <= 2 ? "skeleton" : "wisp";
+        const data::EnemyType minion = info.dungeon <= 2 ? data::EnemyType::Skeleton : data::EnemyType::Wisp;
         for (uint64_t i = 0; i < 2 * info.dungeon + 4; i++) spawn_far(minion, 300, 216, 120);
         show_banner("首领  " + std::to_string(info.dungeon + 1) + "  " + std::string(biome.boss_name), 2.2f);
         break;

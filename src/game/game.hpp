@@ -158,8 +158,8 @@ struct Game {
     std::string rules_room_name() const; // title of the current room
 
     // spawn.cpp: putting enemies into a room, finding them again, and the wall queries
-    void spawn_enemy(std::string_view id, float x, float y);
-    void spawn_far(std::string_view id, float px, float py, float min_dist);
+    void spawn_enemy(data::EnemyType type, float x, float y);
+    void spawn_far(data::EnemyType type, float px, float py, float min_dist);
     bool free_at(float x, float y, float r) const;                    // the square of half-size r touches no wall
     bool clear_way(Vec2 from, Vec2 to, float r) const;                // that square slides from one point to the other touching none
     std::optional<Vec2> nearest_free(float x, float y, float r) const; // centre of the nearest free tile

@@ -5,32 +5,30 @@
 #include <algorithm>
 #include <cmath>
 
-void Game::spawn_enemy(std::string_view id, float x, float y) {
-    const std::optional<data::EnemyDef> def = data::enemy(id);
-    if (!def) return;
+void Game::spawn_enemy(data::EnemyType type, float x, float y) {
+    const data::EnemyDef& def = data::enemy(type);
     Enemy enemy;
-    enemy.def = *def;
+    enemy.def = def;
     enemy.uid = next_uid++;
     enemy.x = x;
     enemy.y = y;
-    enemy.r = def->radius;
+    enemy.r = def.radius;
     // deeper rooms breed tougher enemies; only hit points grow
-    enemy.hp = enemy.max_hp = std::round(def->hp * (1 + 0.055f * static_cast<float>(stage)));
-    enemy.speed = def->speed;
-    enemy.damage = def->damage;
-    enemy.colour = enemy.accent = def->colour;
-    enemy.armor = def->armor;
+    enemy.hp = enemy.max_hp = std::round(def.hp * (1 + 0.055f * static_cast<float>(stage)));
+    enemy.speed = def.speed;
+    enemy.damage = def.damage;
+    enemy.colour = enemy.accent = def.colour;
+    enemy.armor = def.armor;
     enemy.anim_time = 6 * rng.rand();
     enemy.cooldown = 1.2f * rng.rand() + 0.6f;
-    enemy.kind = def->kind;
+    enemy.kind = def.kind;
     enemies.push_back(enemy);
 }
 
 // A free point of the room's right-hand part at least min_dist from (px, py);
 // after 120 misses the last point drawn serves as it is, wall or not (the
 // stuck escape walks such an enemy out).
-void Game::spawn_far(std::string_view id, float px, float py, float min_dist) {
-    if (!data::enemy(id)) return;
+void Game::spawn_far(data::EnemyType type, float px, float py, float min_dist) {
     Vec2 at;
     for (int attempt = 0; attempt < 120; attempt++) {
         const float u1 = rng.rand();
@@ -38,7 +36,7 @@ void Game::spawn_far(std::string_view id, float px, float py, float min_dist) {
         at = {204 + 348 * u1, 48 + 336 * u2};
         if (free_at(at.x, at.y, 16) && distance(at, {px, py}) >= min_dist) break;
     }
-    spawn_enemy(id, at.x, at.y);
+    spawn_enemy(type, at.x, at.y);
 }
 
 bool Game::free_at(float x, float y, float r) const {

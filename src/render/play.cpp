@@ -149,8 +149,8 @@ void draw_enemies(const Game& game) {
         if (enemy.boss)
             art::blit(*art::boss_sprite(enemy.colour, enemy.accent, frame), facing, bob, flash, x, y + r, 4);
         else
-            art::blit(*art::enemy_sprite(enemy.def.id, enemy.colour, frame), facing, bob, flash, x,
-                      y + 2 + art::enemy_model(enemy.def.id).foot * r, 2);
+            art::blit(*art::enemy_sprite(enemy.def.type, enemy.colour, frame), facing, bob, flash, x,
+                      y + 2 + art::enemy_model(enemy.def.type).foot * r, 2);
 
         if (enemy.slow_time > 0) ring(x, y, r + 4, gfx::rgb(0x8EF4FF, 160));
         if (enemy.burn_time > 0) circle(x, y - r - 4, 3, gfx::rgb(0xFF8A3D, 220));

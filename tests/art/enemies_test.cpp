@@ -123,49 +123,37 @@ TEST(EnemyPalette, Slots) {
 
 TEST(EnemyModel, Table) {
     struct Case {
-        std::string id;
+        data::EnemyType id;
         uint32_t code;
         int32_t w, h, ax, ay;
         float foot;
         bool animated;
     };
     const Case cases[] = {
-        {"goblin", 0, 13, 17, 6, 17, 0.8f, true},   {"skeleton", 1, 13, 18, 6, 18, 0.8f, true},
-        {"golem", 2, 20, 20, 10, 20, 0.85f, false}, {"beast", 4, 22, 16, 11, 16, 0.8f, true},
-        {"bug", 5, 13, 12, 6, 12, 0.8f, false},     {"shaman", 6, 15, 21, 7, 21, 0.85f, true},
-        {"warden", 7, 18, 21, 9, 21, 0.85f, true},  {"wisp", 8, 14, 15, 7, 13, 1.0f, false},
-        {"dragon", 9, 13, 17, 6, 17, 0.8f, true},   {"", 9, 13, 17, 6, 17, 0.8f, true},
-        {"Goblin", 9, 13, 17, 6, 17, 0.8f, true},   // ids match exactly
+        {data::EnemyType::Goblin, 0, 13, 17, 6, 17, 0.8f, true},   {data::EnemyType::Skeleton, 1, 13, 18, 6, 18, 0.8f, true},
+        {data::EnemyType::Golem, 2, 20, 20, 10, 20, 0.85f, false}, {data::EnemyType::Beast, 4, 22, 16, 11, 16, 0.8f, true},
+        {data::EnemyType::Bug, 5, 13, 12, 6, 12, 0.8f, false},     {data::EnemyType::Shaman, 6, 15, 21, 7, 21, 0.85f, true},
+        {data::EnemyType::Warden, 7, 18, 21, 9, 21, 0.85f, true},  {data::EnemyType::Wisp, 8, 14, 15, 7, 13, 1.0f, false},
     };
     for (const Case& c : cases) {
         const art::EnemyModel m = art::enemy_model(c.id);
-        EXPECT_EQ(m.kind_code, c.code) << c.id;
-        EXPECT_EQ(m.width, c.w) << c.id;
-        EXPECT_EQ(m.height, c.h) << c.id;
-        EXPECT_EQ(m.anchor_x, c.ax) << c.id;
-        EXPECT_EQ(m.anchor_y, c.ay) << c.id;
-        EXPECT_FLOAT_EQ(m.foot, c.foot) << c.id;
-        EXPECT_EQ(m.animated, c.animated) << c.id;
+        EXPECT_EQ(m.kind_code, c.code) << data::enemy(c.id).id;
+        EXPECT_EQ(m.width, c.w) << data::enemy(c.id).id;
+        EXPECT_EQ(m.height, c.h) << data::enemy(c.id).id;
+        EXPECT_EQ(m.anchor_x, c.ax) << data::enemy(c.id).id;
+        EXPECT_EQ(m.anchor_y, c.ay) << data::enemy(c.id).id;
+        EXPECT_FLOAT_EQ(m.foot, c.foot) << data::enemy(c.id).id;
+        EXPECT_EQ(m.animated, c.animated) << data::enemy(c.id).id;
     }
-    EXPECT_EQ(art::enemy_model("dragon").paint, art::goblin);
-    const art::EnemyModel boss = art::enemy_model("boss");
-    EXPECT_EQ(boss.paint, art::boss);
+    const art::Canvas boss = sprite_pixels(*art::boss_sprite(0x6b4a7e, 0xc77dff, 0));
     EXPECT_EQ(boss.width, 26);
     EXPECT_EQ(boss.height, 32);
-    EXPECT_EQ(boss.anchor_x, 13);
-    EXPECT_EQ(boss.anchor_y, 32);
-    EXPECT_FLOAT_EQ(boss.foot, 1.0f);
-}
-
-// Every catalogue enemy has a model of its own: none falls back to the goblin stand-in.
-TEST(EnemyModel, CoversTheCatalogue) {
-    for (const data::EnemyDef& def : data::ENEMIES) EXPECT_NE(art::enemy_model(def.id).kind_code, 9u) << def.id;
 }
 
 TEST(EnemySprite, GoblinPixelForPixel) {
     const art::Palette pal = art::enemy_pal(GOBLIN_GREEN, GOBLIN_GREEN);
     for (uint32_t frame = 0; frame < 4; ++frame) {
-        const art::SpriteRef s = art::enemy_sprite("goblin", GOBLIN_GREEN, frame);
+        const art::SpriteRef s = art::enemy_sprite(data::EnemyType::Goblin, GOBLIN_GREEN, frame);
         EXPECT_EQ(s->width, 15);
         EXPECT_EQ(s->height, 19);
         EXPECT_EQ(s->anchor_x, 7);
@@ -175,11 +163,11 @@ TEST(EnemySprite, GoblinPixelForPixel) {
         EXPECT_EQ(sprite_pixels(*s).pixels, want.pixels) << "frame " << frame;
     }
     // Spot checks against hand-worked colours: tunic, tunic front, the raised shoe of frame 1.
-    const art::Canvas still = sprite_pixels(*art::enemy_sprite("goblin", GOBLIN_GREEN, 0));
+    const art::Canvas still = sprite_pixels(*art::enemy_sprite(data::EnemyType::Goblin, GOBLIN_GREEN, 0));
     EXPECT_EQ(still.at(3, 8), 0xFF4E693Cu);
     EXPECT_EQ(still.at(5, 10), 0xFF87B568u);
     EXPECT_EQ(still.at(2, 16), 0xFF5B3A2Au);
-    const art::Canvas step = sprite_pixels(*art::enemy_sprite("goblin", GOBLIN_GREEN, 1));
+    const art::Canvas step = sprite_pixels(*art::enemy_sprite(data::EnemyType::Goblin, GOBLIN_GREEN, 1));
     EXPECT_EQ(step.at(2, 15), 0xFF5B3A2Au);
     EXPECT_EQ(step.at(2, 16), 0u);
     EXPECT_EQ(step.at(8, 16), 0xFF5B3A2Au);  // leg B stays down
@@ -226,14 +214,14 @@ TEST(EnemySprite, BossesShareThePainterNotTheColours) {
 
 TEST(EnemySprite, FramesFollowThePose) {
     for (const data::EnemyDef& def : data::ENEMIES) {
-        const art::EnemyModel m = art::enemy_model(def.id);
-        const art::Canvas f0 = sprite_pixels(*art::enemy_sprite(def.id, def.colour, 0));
+        const art::EnemyModel m = art::enemy_model(def.type);
+        const art::Canvas f0 = sprite_pixels(*art::enemy_sprite(def.type, def.colour, 0));
         EXPECT_EQ(f0.width, m.width) << def.id;
         EXPECT_EQ(f0.height, m.height) << def.id;
-        EXPECT_EQ(sprite_pixels(*art::enemy_sprite(def.id, def.colour, 2)).pixels, f0.pixels) << def.id;
+        EXPECT_EQ(sprite_pixels(*art::enemy_sprite(def.type, def.colour, 2)).pixels, f0.pixels) << def.id;
         for (uint32_t frame : {1u, 3u}) {
-            const art::SpriteRef s = art::enemy_sprite(def.id, def.colour, frame);
-            EXPECT_NE(s.get(), art::enemy_sprite(def.id, def.colour, 0).get()) << def.id;
+            const art::SpriteRef s = art::enemy_sprite(def.type, def.colour, frame);
+            EXPECT_NE(s.get(), art::enemy_sprite(def.type, def.colour, 0).get()) << def.id;
             // Models that take no pose are the same picture in every frame.
             EXPECT_EQ(sprite_pixels(*s).pixels == f0.pixels, !m.animated) << def.id << " frame " << frame;
         }
@@ -241,23 +229,14 @@ TEST(EnemySprite, FramesFollowThePose) {
 }
 
 TEST(EnemySprite, Cache) {
-    const art::SpriteRef goblin = art::enemy_sprite("goblin", GOBLIN_GREEN, 1);
-    EXPECT_EQ(art::enemy_sprite("goblin", GOBLIN_GREEN, 5).get(), goblin.get());  // frame modulo 4
+    const art::SpriteRef goblin = art::enemy_sprite(data::EnemyType::Goblin, GOBLIN_GREEN, 1);
+    EXPECT_EQ(art::enemy_sprite(data::EnemyType::Goblin, GOBLIN_GREEN, 5).get(), goblin.get());  // frame modulo 4
     EXPECT_EQ(art::cache().sprites.at(art::enemy_key(0, GOBLIN_GREEN, 1)).get(), goblin.get());
-    EXPECT_NE(art::enemy_sprite("goblin", 0x8fbf6f, 1).get(), goblin.get());  // colour is in the key
-
-    // An unknown id is drawn as a goblin but cached under code 9, shared by every unknown id.
-    const art::SpriteRef stranger = art::enemy_sprite("dragon", GOBLIN_GREEN, 1);
-    EXPECT_NE(stranger.get(), goblin.get());
-    EXPECT_EQ(art::enemy_sprite("troll", GOBLIN_GREEN, 1).get(), stranger.get());
-    EXPECT_EQ(art::cache().sprites.at(art::enemy_key(9, GOBLIN_GREEN, 1)).get(), stranger.get());
-    EXPECT_EQ(sprite_pixels(*stranger).pixels, sprite_pixels(*goblin).pixels);
+    EXPECT_NE(art::enemy_sprite(data::EnemyType::Goblin, 0x8fbf6f, 1).get(), goblin.get());  // colour is in the key
 
     const art::SpriteRef boss = art::boss_sprite(0x6b4a7e, 0xc77dff, 2);
     EXPECT_EQ(art::boss_sprite(0x6b4a7e, 0xc77dff, 6).get(), boss.get());
     EXPECT_EQ(art::cache().sprites.at(art::boss_key(0x6b4a7e, 0xc77dff, 2)).get(), boss.get());
-    // The boss record drawn as an enemy is the boss with its colour as accent.
-    EXPECT_EQ(art::enemy_sprite("boss", 0x6b4a7e, 2).get(), art::boss_sprite(0x6b4a7e, 0x6b4a7e, 2).get());
 }
 
 TEST(EnemySprite, OutlineIsTheHalvedShade) {
@@ -266,7 +245,7 @@ TEST(EnemySprite, OutlineIsTheHalvedShade) {
     };
     const Case cases[] = {{0xFF0000, 0x460000}, {0xFFFFFF, 0x464646}, {0x000000, 0x000000}, {0x8fbf6e, 0x27341E}};
     for (const Case& c : cases) {
-        EXPECT_EQ(art::enemy_sprite("warden", c.colour, 0)->outline, c.outline) << std::hex << c.colour;
+        EXPECT_EQ(art::enemy_sprite(data::EnemyType::Warden, c.colour, 0)->outline, c.outline) << std::hex << c.colour;
         EXPECT_EQ(art::boss_sprite(c.colour, 0x123456, 0)->outline, c.outline) << std::hex << c.colour;
     }
 }
@@ -275,7 +254,7 @@ TEST(EnemySprite, OutlineIsTheHalvedShade) {
 TEST(EnemySprite, FewRuns) {
     for (const data::EnemyDef& def : data::ENEMIES)
         for (uint32_t frame = 0; frame < 4; ++frame) {
-            const art::SpriteRef s = art::enemy_sprite(def.id, def.colour, frame);
+            const art::SpriteRef s = art::enemy_sprite(def.type, def.colour, frame);
             EXPECT_LT(s->segs.size() + s->cells.size(), 100u) << def.id;
         }
 }

@@ -128,21 +128,11 @@ TEST(Impacts, RowsFollowTheWeaponIds) {
     EXPECT_EQ(&data::impact(27), &data::IMPACTS[2]);
 }
 
-TEST(Enemies, LookupIsExact) {
-    struct Case {
-        std::string_view id;
-        bool found;
-    };
-    const Case cases[] = {{"goblin", true}, {"shaman", true}, {"Goblin", false}, {"boss", false}, {"", false}};
-    for (const Case& c : cases) {
-        const auto def = data::enemy(c.id);
-        ASSERT_EQ(def.has_value(), c.found) << c.id;
-        if (def) {
-            EXPECT_EQ(def->id, c.id);
-        }
-    }
-    EXPECT_FLOAT_EQ(data::enemy("warden")->armor, 0.45f);
-    EXPECT_EQ(data::enemy("wisp")->kind, data::EnemyKind::Weaver);
+TEST(Enemies, TypesReadTheirRows) {
+    EXPECT_EQ(data::enemy(data::EnemyType::Goblin).id, "goblin");
+    EXPECT_EQ(data::enemy(data::EnemyType::Shaman).id, "shaman");
+    EXPECT_FLOAT_EQ(data::enemy(data::EnemyType::Warden).armor, 0.45f);
+    EXPECT_EQ(data::enemy(data::EnemyType::Wisp).kind, data::EnemyKind::Weaver);
 }
 
 TEST(Enemies, NoCatalogueRowIsABoss) {
@@ -158,7 +148,7 @@ TEST(Biomes, EveryPoolNamesCatalogueEnemies) {
         const data::Biome& biome = data::BIOMES[b];
         EXPECT_EQ(biome.boss_kind, b);
         EXPECT_GE(biome.enemies.size(), 4u) << biome.id;
-        for (std::string_view id : biome.enemies) EXPECT_TRUE(data::enemy(id).has_value()) << biome.id << " " << id;
+        for (data::EnemyType type : biome.enemies) EXPECT_LT(std::size_t(type), data::ENEMIES.size()) << biome.id;
     }
     EXPECT_EQ(data::BIOMES[0].enemies.size(), 4u);
     EXPECT_EQ(data::BIOMES[5].enemies.size(), 5u);

@@ -91,7 +91,7 @@ TEST(Autopilot, ScreensAndPanels) {
         game.panel = c.panel;
         game.title_row = c.title_row;
         game.result_lock = c.result_lock;
-        game.spawn_enemy("goblin", 400, 216);
+        game.spawn_enemy(data::EnemyType::Goblin, 400, 216);
         const ControlFrame controls = game.autopilot();
         EXPECT_EQ(controls.a, c.a) << c.what;
         EXPECT_EQ(controls.b, c.b) << c.what;
@@ -143,7 +143,7 @@ TEST(Autopilot, SkillAndUltimateOnlyWithAnEnemyAbout) {
         game.player->ult_charge = c.ult_charge;
         game.player->ult_cd = c.ult_cd;
         game.player->skill_cd = c.skill_cd;
-        if (c.enemy) game.spawn_enemy("goblin", 400, 216);
+        if (c.enemy) game.spawn_enemy(data::EnemyType::Goblin, 400, 216);
         const ControlFrame controls = game.autopilot();
         EXPECT_EQ(controls.x, c.x) << c.what;
         EXPECT_EQ(controls.y, c.y) << c.what;
@@ -165,8 +165,8 @@ TEST(Autopilot, TargetsTheBossFirstElseTheNearest) {
     };
     for (const Case& c : cases) {
         Game game = gunner();
-        game.spawn_enemy("goblin", c.first.x, c.first.y);
-        game.spawn_enemy("goblin", c.second.x, c.second.y);
+        game.spawn_enemy(data::EnemyType::Goblin, c.first.x, c.first.y);
+        game.spawn_enemy(data::EnemyType::Goblin, c.second.x, c.second.y);
         game.enemies[1].boss = c.second_is_boss;
         game.enemies[0].dead = c.first_dead;
         const ControlFrame controls = game.autopilot();
@@ -198,7 +198,7 @@ TEST(Autopilot, ApproachAndWeaponSwitch) {
                                 : arena::with_guns(arena::KNIGHT, {arena::PISTOL});
         game.player->skill_cd = 5;
         if (c.sword) game.player->slot = game.player->weapons.size();
-        game.spawn_enemy("goblin", 300 + c.distance, 216);
+        game.spawn_enemy(data::EnemyType::Goblin, 300 + c.distance, 216);
         const ControlFrame controls = game.autopilot();
         EXPECT_EQ(length(mv(controls)) > 0, c.walks) << c.what;
         EXPECT_EQ(controls.r1, c.switches) << c.what;
@@ -209,7 +209,7 @@ TEST(Autopilot, ApproachAndWeaponSwitch) {
 TEST(Autopilot, WalksRoundAWallThatBlocksTheShot) {
     Game game = gunner();
     for (int row = 6; row <= 11; row++) arena::set_wall(game, 14, row); // between the hero and the goblin
-    game.spawn_enemy("goblin", 390, 216);
+    game.spawn_enemy(data::EnemyType::Goblin, 390, 216);
     ASSERT_TRUE(game.shot_blocked(300, 216, 390, 216));
     const ControlFrame controls = game.autopilot();
     EXPECT_EQ(mv(controls), game.bot_step(300, 216, 390, 216));

@@ -323,19 +323,19 @@ TEST(BossCycle, WarningSparksDrawTheirPlaceOnlyWhenOneIsDue) {
 
 // 13 living enemies: the first bug makes 14 and the other three summons are skipped.
 TEST(BossSummons, StopAtFourteenLivingCountingAnewForEach) {
-    struct Case { int living, dead; std::vector<std::string> summoned; };
+    struct Case { int living, dead; std::vector<data::EnemyType> summoned; };
     const std::vector<Case> cases = {
-        {13, 0, {"bug"}},
-        {13, 3, {"bug"}},
-        {12, 0, {"bug", "bug"}},
-        {10, 0, {"bug", "bug", "bug", "beast"}},
+        {13, 0, {data::EnemyType::Bug}},
+        {13, 3, {data::EnemyType::Bug}},
+        {12, 0, {data::EnemyType::Bug, data::EnemyType::Bug}},
+        {10, 0, {data::EnemyType::Bug, data::EnemyType::Bug, data::EnemyType::Bug, data::EnemyType::Beast}},
         {14, 0, {}},
     };
     for (const Case& c : cases) {
         BossRoom room(3, {200, 216});
-        for (int i = 1; i < c.living; i++) room.game.spawn_enemy("goblin", 100, 100);
+        for (int i = 1; i < c.living; i++) room.game.spawn_enemy(data::EnemyType::Goblin, 100, 100);
         for (int i = 0; i < c.dead; i++) {
-            room.game.spawn_enemy("goblin", 100, 100);
+            room.game.spawn_enemy(data::EnemyType::Goblin, 100, 100);
             room.game.enemies.back().dead = true;
         }
         const std::size_t before = room.game.enemies.size();
@@ -345,7 +345,7 @@ TEST(BossSummons, StopAtFourteenLivingCountingAnewForEach) {
         ASSERT_EQ(room.game.enemies.size(), before + c.summoned.size()) << c.living;
         for (std::size_t i = 0; i < c.summoned.size(); i++) {
             const Enemy& e = room.game.enemies[before + i];
-            EXPECT_EQ(e.def.id, c.summoned[i]);
+            EXPECT_EQ(e.def.type, c.summoned[i]);
             // each summon draws its angle, then the spawn draws twice
             const float offsets[] = {0, 2.1f, 4.2f, 0};
             const float radius = i < 3 ? 66 : 92;
@@ -353,7 +353,7 @@ TEST(BossSummons, StopAtFourteenLivingCountingAnewForEach) {
             draws.rand();
             draws.rand();
             expect_near({e.x, e.y}, want, 1e-3f, "summon " + std::to_string(i));
-            EXPECT_EQ(e.max_hp, std::round(data::enemy(c.summoned[i])->hp * (1 + 0.055f * 19)));
+            EXPECT_EQ(e.max_hp, std::round(data::enemy(c.summoned[i]).hp * (1 + 0.055f * 19)));
         }
         EXPECT_EQ(room.game.rng.state, draws.state) << "a skipped summon draws nothing";
     }
@@ -491,29 +491,29 @@ TEST(BossSpecials, OverloadHealsArmoursAndTheArmourWearsOff) {
 }
 
 TEST(BossSpecials, SummonsAndBurstsRingTheBoss) {
-    struct Case { uint64_t dungeon; uint8_t attack; const char* id; float radius; std::vector<float> offsets; std::size_t sparks; };
+    struct Case { uint64_t dungeon; uint8_t attack; data::EnemyType id; float radius; std::vector<float> offsets; std::size_t sparks; };
     const std::vector<Case> cases = {
-        {0, 4, "golem", 78, {0, 1.6f}, 10},
-        {1, 4, "wisp", 70, {0, 2.2f}, 0},
-        {2, 4, "bug", 78, {0, 2.1f, 4.2f}, 0},
-        {4, 4, "warden", 84, {0, 2.4f}, 0},
-        {5, 3, "wisp", 72, {0, 2.6f}, 10},
+        {0, 4, data::EnemyType::Golem, 78, {0, 1.6f}, 10},
+        {1, 4, data::EnemyType::Wisp, 70, {0, 2.2f}, 0},
+        {2, 4, data::EnemyType::Bug, 78, {0, 2.1f, 4.2f}, 0},
+        {4, 4, data::EnemyType::Warden, 84, {0, 2.4f}, 0},
+        {5, 3, data::EnemyType::Wisp, 72, {0, 2.6f}, 10},
     };
     for (const Case& c : cases) {
         BossRoom room(c.dungeon, {200, 216});
         room.attacking(c.attack, 0.45f);
         Rng draws = room.game.rng;
         room.frame(TICK);
-        ASSERT_EQ(room.game.enemies.size(), 1 + c.offsets.size()) << c.id;
+        ASSERT_EQ(room.game.enemies.size(), 1 + c.offsets.size()) << data::enemy(c.id).id;
         for (std::size_t i = 0; i < c.offsets.size(); i++) {
             const Enemy& e = room.game.enemies[1 + i];
-            EXPECT_EQ(e.def.id, c.id);
+            EXPECT_EQ(e.def.type, c.id);
             const Vec2 want = room.at() + from_angle(TWO_PI * draws.rand() + c.offsets[i]) * c.radius;
             draws.rand();
             draws.rand();
-            expect_near({e.x, e.y}, want, 1e-3f, c.id);
+            expect_near({e.x, e.y}, want, 1e-3f, std::string(data::enemy(c.id).id));
         }
-        EXPECT_EQ(room.game.parts.size(), c.sparks) << c.id;
+        EXPECT_EQ(room.game.parts.size(), c.sparks) << data::enemy(c.id).id;
     }
 }
 

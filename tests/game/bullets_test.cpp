@@ -38,7 +38,7 @@ Bullet grenade(Vec2 pos, float speed) {
 }
 
 uint32_t goblin(Game& game, float x, float y, float hp = 16) {
-    game.spawn_enemy("goblin", x, y);
+    game.spawn_enemy(data::EnemyType::Goblin, x, y);
     game.enemies.back().hp = hp;
     return game.enemies.back().uid;
 }

@@ -35,12 +35,12 @@ protected:
         game.scene = Scene::Play;
         game.room = walled_room(RoomKind::Fight);
     }
-    uint32_t spawn(std::string_view id, float x = 200, float y = 200) {
+    uint32_t spawn(data::EnemyType id, float x = 200, float y = 200) {
         game.spawn_enemy(id, x, y);
         return game.enemies.back().uid;
     }
     uint32_t spawn_boss() {
-        const uint32_t uid = spawn("golem");
+        const uint32_t uid = spawn(data::EnemyType::Golem);
         game.enemies.back().boss = true;
         game.enemies.back().kind = data::EnemyKind::Boss;
         return uid;
@@ -55,12 +55,12 @@ protected:
 } // namespace
 
 TEST_F(Damage, ArmourAndTheNumberRoundedHalfAwayFromZero) {
-    struct Case { std::string_view id; float amount; bool crit; float hp_left; const char* text; uint32_t colour; };
+    struct Case { data::EnemyType id; float amount; bool crit; float hp_left; const char* text; uint32_t colour; };
     const Case cases[] = {
-        {"warden", 10, false, 44 - 5.5f, "6", 0xffffff},
-        {"goblin", 2.5f, false, 16 - 2.5f, "3", 0xffffff},
-        {"goblin", 2.49f, true, 16 - 2.49f, "2", 0xffe066},
-        {"goblin", 0.3f, false, 16 - 0.3f, "0", 0xffffff},
+        {data::EnemyType::Warden, 10, false, 44 - 5.5f, "6", 0xffffff},
+        {data::EnemyType::Goblin, 2.5f, false, 16 - 2.5f, "3", 0xffffff},
+        {data::EnemyType::Goblin, 2.49f, true, 16 - 2.49f, "2", 0xffe066},
+        {data::EnemyType::Goblin, 0.3f, false, 16 - 0.3f, "0", 0xffffff},
     };
     for (const Case& c : cases) {
         game.enemies.clear();
@@ -73,11 +73,11 @@ TEST_F(Damage, ArmourAndTheNumberRoundedHalfAwayFromZero) {
         game.damage_uid(uid, false, c.crit, c.amount, 0);
 
         const Enemy& hit = game.enemies.back();
-        EXPECT_FLOAT_EQ(hit.hp, c.hp_left) << c.id << " " << c.amount;
+        EXPECT_FLOAT_EQ(hit.hp, c.hp_left) << data::enemy(c.id).id << " " << c.amount;
         EXPECT_FLOAT_EQ(hit.flash_time, 0.12f);
         ASSERT_EQ(game.texts.size(), 1u);
         const FloatText& number = game.texts[0];
-        EXPECT_EQ(number.text, c.text) << c.id << " " << c.amount;
+        EXPECT_EQ(number.text, c.text) << data::enemy(c.id).id << " " << c.amount;
         EXPECT_EQ(number.colour, c.colour);
         EXPECT_FLOAT_EQ(number.life, 0.7f);
         EXPECT_FLOAT_EQ(number.pos.x, 200 + 10 * u - 5);
@@ -88,15 +88,15 @@ TEST_F(Damage, ArmourAndTheNumberRoundedHalfAwayFromZero) {
 
 TEST_F(Damage, TheDamageTotalCountsArmouredDamage) {
     add_hero(KNIGHT);
-    game.damage_uid(spawn("warden"), false, false, 10, 0);
-    game.damage_uid(spawn("goblin"), false, false, 3, 0);
+    game.damage_uid(spawn(data::EnemyType::Warden), false, false, 10, 0);
+    game.damage_uid(spawn(data::EnemyType::Goblin), false, false, 3, 0);
     EXPECT_FLOAT_EQ(game.damage_dealt, 8.5f);
     EXPECT_FLOAT_EQ(game.player->dealt_total, 8.5f);
 }
 
 TEST_F(Damage, NumbersOffDrawNothing) {
     game.settings[data::setting::NUMBERS] = 0;
-    const uint32_t uid = spawn("goblin");
+    const uint32_t uid = spawn(data::EnemyType::Goblin);
     const uint32_t state = game.rng.state;
     game.damage_uid(uid, false, false, 5, 0);
     EXPECT_FLOAT_EQ(game.enemies.back().hp, 11);
@@ -113,22 +113,22 @@ TEST_F(Damage, ACritFreezesAlwaysAndShakesWithTheSetting) {
         game.hitstop = c.hitstop;
         game.shake = c.shake;
         game.settings[data::setting::SHAKE] = c.shake_setting;
-        game.damage_uid(spawn("golem"), false, true, 1, 0);
+        game.damage_uid(spawn(data::EnemyType::Golem), false, true, 1, 0);
         EXPECT_FLOAT_EQ(game.hitstop, c.hitstop_after);
         EXPECT_FLOAT_EQ(game.shake, c.shake_after);
     }
     // a plain hit leaves both alone
     game.hitstop = game.shake = 0;
-    game.damage_uid(spawn("golem"), false, false, 1, 0);
+    game.damage_uid(spawn(data::EnemyType::Golem), false, false, 1, 0);
     EXPECT_FLOAT_EQ(game.hitstop, 0);
     EXPECT_FLOAT_EQ(game.shake, 0);
 }
 
 TEST_F(Damage, AKillRemovesAtOnceAndLaterHitsFindNothing) {
     add_hero(KNIGHT);
-    const uint32_t first = spawn("goblin", 100, 100);
-    const uint32_t doomed = spawn("goblin", 200, 100);
-    const uint32_t last = spawn("skeleton", 300, 100);
+    const uint32_t first = spawn(data::EnemyType::Goblin, 100, 100);
+    const uint32_t doomed = spawn(data::EnemyType::Goblin, 200, 100);
+    const uint32_t last = spawn(data::EnemyType::Skeleton, 300, 100);
 
     game.damage_uid(doomed, false, false, 16, 0); // exactly 0 left kills
     ASSERT_EQ(game.enemies.size(), 2u);
@@ -159,7 +159,7 @@ TEST_F(Damage, AKillRemovesAtOnceAndLaterHitsFindNothing) {
 }
 
 TEST_F(Damage, ARecordMarkedDeadTakesNoHarmAndDoesNotDieTwice) {
-    const uint32_t uid = spawn("goblin");
+    const uint32_t uid = spawn(data::EnemyType::Goblin);
     game.enemies.back().dead = true;
     game.damage_uid(uid, false, false, 50, 0);
     game.kill_uid(uid);
@@ -180,7 +180,7 @@ TEST_F(Damage, LifeStealHealsAtLeastALittleAndNeverPastTheCap) {
         Player& hero = add_hero(KNIGHT); // 10 health
         hero.lifesteal = c.lifesteal;
         hero.hp = c.hp;
-        game.damage_uid(spawn("golem"), false, false, c.amount, 0);
+        game.damage_uid(spawn(data::EnemyType::Golem), false, false, c.amount, 0);
         EXPECT_FLOAT_EQ(game.player->hp, c.hp_after) << c.lifesteal << " " << c.amount;
     }
 }
@@ -197,7 +197,7 @@ TEST_F(Damage, UltimateChargeByRoomHeroAndBoss) {
         game.room = walled_room(c.kind);
         Player& hero = add_hero(c.hero);
         hero.ult_charge = c.before;
-        game.kill_uid(c.boss ? spawn_boss() : spawn("goblin"));
+        game.kill_uid(c.boss ? spawn_boss() : spawn(data::EnemyType::Goblin));
         EXPECT_FLOAT_EQ(game.player->ult_charge, c.after) << c.hero << " boss " << c.boss << " from " << c.before;
         EXPECT_EQ(game.player->kill_count, 1u);
     }
@@ -259,7 +259,7 @@ TEST_F(Damage, DropsComeFromFiveDrawsScaledByLuck) {
         game.player.reset();
         if (c.luck) add_hero(KNIGHT).luck = *c.luck;
         game.pickups.clear();
-        const uint32_t uid = spawn("goblin", 123, 234);
+        const uint32_t uid = spawn(data::EnemyType::Goblin, 123, 234);
         game.rng.state = state;
 
         game.kill_uid(uid);
@@ -311,7 +311,7 @@ TEST_F(Damage, KnockBackStopsOnlyTheBlockedAxisAndStaysInTheRoom) {
         game.room = room;
         add_hero(KNIGHT).pos = c.hero;
         game.enemies.clear();
-        const uint32_t uid = spawn("goblin", c.enemy.x, c.enemy.y);
+        const uint32_t uid = spawn(data::EnemyType::Goblin, c.enemy.x, c.enemy.y);
         game.try_move_uid(uid, c.dist);
         EXPECT_NEAR(game.enemies.back().x, c.after.x, 1e-3) << c.what;
         EXPECT_NEAR(game.enemies.back().y, c.after.y, 1e-3) << c.what;
@@ -319,7 +319,7 @@ TEST_F(Damage, KnockBackStopsOnlyTheBlockedAxisAndStaysInTheRoom) {
 }
 
 TEST_F(Damage, KnockBackNeedsAHeroAndIgnoresTheDeadFlag) {
-    const uint32_t uid = spawn("goblin", 200, 216);
+    const uint32_t uid = spawn(data::EnemyType::Goblin, 200, 216);
     game.try_move_uid(uid, 20);
     EXPECT_FLOAT_EQ(game.enemies.back().x, 200);
 

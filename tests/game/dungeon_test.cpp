@@ -37,9 +37,9 @@ void kill_all(Game& game) {
     while (!game.enemies.empty()) game.kill_uid(game.enemies.front().uid);
 }
 
-std::size_t count_of(const Game& game, std::string_view id) {
+std::size_t count_of(const Game& game, data::EnemyType id) {
     std::size_t n = 0;
-    for (const Enemy& enemy : game.enemies) n += enemy.def.id == id ? 1 : 0;
+    for (const Enemy& enemy : game.enemies) n += enemy.def.type == id && !enemy.boss ? 1 : 0;
     return n;
 }
 
@@ -252,7 +252,7 @@ TEST(RoomEntry, FightRoomsGrowWithTheDungeon) {
             EXPECT_LE(game.enemies.size(), c.fewest + 1) << c.stage << " seed " << seed;
             const data::Biome& biome = data::biome(c.stage / 5);
             for (const Enemy& enemy : game.enemies) {
-                EXPECT_NE(std::find(biome.enemies.begin(), biome.enemies.end(), enemy.def.id), biome.enemies.end());
+                EXPECT_NE(std::find(biome.enemies.begin(), biome.enemies.end(), enemy.def.type), biome.enemies.end());
                 EXPECT_TRUE(game.free_at(enemy.x, enemy.y, 16)) << c.stage << " seed " << seed;
                 EXPECT_GE(distance({enemy.x, enemy.y}, {38.4f, 216}), 150) << c.stage << " seed " << seed;
             }
@@ -281,7 +281,7 @@ TEST(RoomEntry, EliteRoomsRingGolemsAndSkeletons) {
         game.enter_room(c.stage);
         ASSERT_EQ(game.enemies.size(), c.golems + c.skeletons) << c.stage;
         for (std::size_t i = 0; i < game.enemies.size(); i++)
-            EXPECT_EQ(game.enemies[i].def.id, i < c.golems ? "golem" : "skeleton") << c.stage << " " << i;
+            EXPECT_EQ(game.enemies[i].def.type, i < c.golems ? data::EnemyType::Golem : data::EnemyType::Skeleton) << c.stage << " " << i;
         const Enemy& first_golem = game.enemies[0];
         EXPECT_EQ(first_golem.x, std::nextafter(466.0f, 500.0f)); // 396.00003 + 70
         EXPECT_EQ(first_golem.y, 216);
@@ -340,12 +340,12 @@ TEST(RoomEntry, SupplyRoomOpensWithThreeDifferentItems) {
 }
 
 TEST(RoomEntry, BossRoomHoldsTheBossAndItsEscort) {
-    struct Case { uint64_t stage; std::string_view minion; std::size_t escort; std::string_view banner; };
+    struct Case { uint64_t stage; data::EnemyType minion; std::size_t escort; std::string_view banner; };
     const Case cases[] = {
-        {4, "skeleton", 4, "首领  1  石像守卫"},
-        {14, "skeleton", 8, "首领  3  熔岩领主"},
-        {19, "wisp", 10, "首领  4  沼泽女王"},
-        {29, "wisp", 14, "首领  6  暗影之主"},
+        {4, data::EnemyType::Skeleton, 4, "首领  1  石像守卫"},
+        {14, data::EnemyType::Skeleton, 8, "首领  3  熔岩领主"},
+        {19, data::EnemyType::Wisp, 10, "首领  4  沼泽女王"},
+        {29, data::EnemyType::Wisp, 14, "首领  6  暗影之主"},
     };
     for (const Case& c : cases) {
         Game game = in_play();
@@ -498,7 +498,7 @@ TEST(ClearRoom, WaitsForTheLastEnemyAndTheBossDelay) {
         Game game = in_play();
         game.enter_room(c.stage);
         game.enemies.clear();
-        if (c.enemy_left) game.spawn_enemy("goblin", 300, 216);
+        if (c.enemy_left) game.spawn_enemy(data::EnemyType::Goblin, 300, 216);
         game.room->cleared = false;
         game.boss_timer = c.boss_timer;
         game.banner.clear();

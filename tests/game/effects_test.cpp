@@ -17,7 +17,7 @@ class Effects : public ::testing::Test {
 protected:
     Game game = Game::with_meta(SEED, Meta{}, false);
 
-    uint32_t spawn(std::string_view id, float x, float y) {
+    uint32_t spawn(data::EnemyType id, float x, float y) {
         game.spawn_enemy(id, x, y);
         return game.enemies.back().uid;
     }
@@ -119,12 +119,12 @@ TEST_F(Effects, ImpactShakeFollowsTheRowAndTheSetting) {
 }
 
 TEST_F(Effects, AnExplosionStrikesEveryoneInReachOnceEvenWhenItsFirstVictimDies) {
-    const uint32_t weak = spawn("goblin", 100, 100);
-    const uint32_t near = spawn("goblin", 130, 100);
-    const uint32_t edge_in = spawn("golem", 100, 100 + 60 + 18 - 0.5f);
-    const uint32_t edge_out = spawn("goblin", 100 + 60 + 12, 100); // exactly radius + r away
-    const uint32_t ghost = spawn("goblin", 110, 100);
-    const uint32_t warden = spawn("warden", 90, 90);
+    const uint32_t weak = spawn(data::EnemyType::Goblin, 100, 100);
+    const uint32_t near = spawn(data::EnemyType::Goblin, 130, 100);
+    const uint32_t edge_in = spawn(data::EnemyType::Golem, 100, 100 + 60 + 18 - 0.5f);
+    const uint32_t edge_out = spawn(data::EnemyType::Goblin, 100 + 60 + 12, 100); // exactly radius + r away
+    const uint32_t ghost = spawn(data::EnemyType::Goblin, 110, 100);
+    const uint32_t warden = spawn(data::EnemyType::Warden, 90, 90);
     game.enemies[0].hp = 1;
     game.enemies[4].dead = true;
 
@@ -144,8 +144,8 @@ TEST_F(Effects, AnExplosionStrikesEveryoneInReachOnceEvenWhenItsFirstVictimDies)
 }
 
 TEST_F(Effects, AnExplosionThatKillsEveryoneInTurn) {
-    for (int i = 0; i < 5; i++) spawn("goblin", 200 + 4.0f * static_cast<float>(i), 200);
-    spawn("goblin", 500, 200);
+    for (int i = 0; i < 5; i++) spawn(data::EnemyType::Goblin, 200 + 4.0f * static_cast<float>(i), 200);
+    spawn(data::EnemyType::Goblin, 500, 200);
     game.settings[data::setting::SHAKE] = 0;
     game.explode_at(200, 200, 40, 100, 0xffffff);
     ASSERT_EQ(game.enemies.size(), 1u);

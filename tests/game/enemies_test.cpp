@@ -20,7 +20,7 @@ void expect_at(Vec2 got, Vec2 want, const char* what) {
 
 TEST(Enemies, NothingRunsWithoutAPlayer) {
     Fight fight;
-    const uint32_t goblin = fight.add("goblin", {100, 100});
+    const uint32_t goblin = fight.add(data::EnemyType::Goblin, {100, 100});
     fight.enemy(goblin).anim_time = 0;
     fight.game.player.reset();
     fight.game.update_enemies(0.05f);
@@ -30,8 +30,8 @@ TEST(Enemies, NothingRunsWithoutAPlayer) {
 
 TEST(Enemies, DeadRecordsGoAndTheNextIsStillUpdated) {
     Fight fight;
-    const uint32_t dead = fight.add("goblin", {100, 100});
-    const uint32_t live = fight.add("goblin", {100, 300});
+    const uint32_t dead = fight.add(data::EnemyType::Goblin, {100, 100});
+    const uint32_t live = fight.add(data::EnemyType::Goblin, {100, 300});
     fight.enemy(dead).dead = true;
     fight.enemy(live).anim_time = 0;
     fight.enemy(live).flash_time = 0.03f;
@@ -63,7 +63,7 @@ TEST(Enemies, WalkSlidesAlongWallsAndStaysInTheRoom) {
     for (const Case& c : cases) {
         Fight fight;
         fight.wall(10, 5, 12, 12);
-        const uint32_t goblin = fight.add("goblin", c.from); // radius 12
+        const uint32_t goblin = fight.add(data::EnemyType::Goblin, c.from); // radius 12
         fight.enemy(goblin).noclip_time = c.noclip;
         fight.game.walk_enemy(fight.enemy(goblin), c.step, c.through_walls);
         expect_at(fight.at(goblin), c.to, c.what);
@@ -86,7 +86,7 @@ TEST(Enemies, ArcherKeepsToItsBand) {
     constexpr float DT = 0.05f;
     for (const Case& c : cases) {
         Fight fight({400, 216});
-        const uint32_t archer = fight.add("skeleton", {400 - c.dist, 216});
+        const uint32_t archer = fight.add(data::EnemyType::Skeleton, {400 - c.dist, 216});
         fight.enemy(archer).cooldown = 99;
         fight.game.update_enemies(DT);
         expect_at(fight.at(archer), Vec2{400 - c.dist, 216} + c.step * (46 * DT), "archer band");
@@ -97,7 +97,7 @@ TEST(Enemies, ArcherKeepsToItsBand) {
 TEST(Enemies, ArcherOutOfRangeFiresOnTheFirstFrameInRangeThenWaits) {
     constexpr float DT = 1.0f / 32;
     Fight fight({500, 216});
-    const uint32_t archer = fight.add("skeleton", {100, 216});
+    const uint32_t archer = fight.add(data::EnemyType::Skeleton, {100, 216});
     fight.enemy(archer).speed = 0; // keeps the 400 px between them
     fight.enemy(archer).cooldown = 0.5f;
     for (int frame = 0; frame < 96; frame++) fight.game.update_enemies(DT);
@@ -146,7 +146,7 @@ TEST(Enemies, CasterThrowsThreeShotsInsideThreeHundredForty) {
     const Case cases[] = {{{246.6f, 128.8f}, 3}, {{246, 128}, 0}};
     for (const Case& c : cases) {
         Fight fight({450, 400});
-        const uint32_t shaman = fight.add("shaman", c.from);
+        const uint32_t shaman = fight.add(data::EnemyType::Shaman, c.from);
         fight.enemy(shaman).cooldown = 0.01f;
         fight.game.update_enemies(0.05f);
         ASSERT_EQ(fight.game.bullets.size(), c.shots) << c.from.x;
@@ -174,7 +174,7 @@ TEST(Enemies, CasterStandsInsideItsBandAndBacksOffUpClose) {
     const Case cases[] = {{221, 1}, {220, 0}, {140, 0}, {139, -1}};
     for (const Case& c : cases) {
         Fight fight({400, 216});
-        const uint32_t shaman = fight.add("shaman", {400 - c.dist, 216});
+        const uint32_t shaman = fight.add(data::EnemyType::Shaman, {400 - c.dist, 216});
         fight.enemy(shaman).cooldown = 99;
         fight.game.update_enemies(0.05f);
         EXPECT_NEAR(fight.at(shaman).x, 400 - c.dist + c.step * 42 * 0.05f, EPS) << c.dist;
@@ -184,7 +184,7 @@ TEST(Enemies, CasterStandsInsideItsBandAndBacksOffUpClose) {
 TEST(Enemies, ChargerDashKeepsItsCourseAndEndsAfterItsTime) {
     constexpr float DT = 1.0f / 32; // 0.45 s of dash is 14.4 frames: it dashes on 15
     Fight fight({400, 216});
-    const uint32_t beast = fight.add("beast", {200, 216});
+    const uint32_t beast = fight.add(data::EnemyType::Beast, {200, 216});
     fight.enemy(beast).cooldown = 0.01f;
     fight.game.update_enemies(DT); // walks, then winds up
     EXPECT_NEAR(fight.at(beast).x, 200 + 0.55f * 78 * DT, EPS);
@@ -213,7 +213,7 @@ TEST(Enemies, ChargerDashSlidesAlongAWall) {
     constexpr float DT = 1.0f / 32;
     Fight fight({290, 370});
     fight.wall(1, 12, 23, 12); // a wall row at y 288..312 between them
-    const uint32_t beast = fight.add("beast", {200, 250});
+    const uint32_t beast = fight.add(data::EnemyType::Beast, {200, 250});
     fight.enemy(beast).cooldown = 0.01f;
     fight.game.update_enemies(DT);
     const Vec2 dash = fight.enemy(beast).charge_vel;
@@ -235,7 +235,7 @@ TEST(Enemies, ChargerDashSlidesAlongAWall) {
 TEST(Enemies, SlowedChargerCreepsButDashesAtFullSpeed) {
     constexpr float DT = 1.0f / 32;
     Fight fight({500, 216});
-    const uint32_t beast = fight.add("beast", {100, 216});
+    const uint32_t beast = fight.add(data::EnemyType::Beast, {100, 216});
     fight.enemy(beast).cooldown = 0.02f;
     fight.enemy(beast).slow_time = 10;
     const float x0 = fight.at(beast).x;
@@ -249,7 +249,7 @@ TEST(Enemies, SlowedChargerCreepsButDashesAtFullSpeed) {
 TEST(Enemies, WeaverSwaysAroundTheLineToThePlayer) {
     constexpr float DT = 0.05f;
     Fight fight({400, 216});
-    const uint32_t wisp = fight.add("wisp", {200, 216});
+    const uint32_t wisp = fight.add(data::EnemyType::Wisp, {200, 216});
     // 6 x anim_time = pi/2 after this frame's tick: the full 0.7 rad turn
     fight.enemy(wisp).anim_time = std::numbers::pi_v<float> / 12 - DT;
     fight.game.update_enemies(DT);
@@ -260,9 +260,9 @@ TEST(Enemies, BomberBlowsUpWhereItsStepTookIt) {
     constexpr float DT = 0.05f;
     Fight fight({300, 216});
     // 28 px away before its step, so it goes off; the step brings it to x 276.8
-    fight.add("bug", {272, 216});
+    fight.add(data::EnemyType::Bug, {272, 216});
     // 73.9 px from where the bug ends up, 78.7 px from where it started
-    const uint32_t goblin = fight.add("goblin", {350.7f, 216});
+    const uint32_t goblin = fight.add(data::EnemyType::Goblin, {350.7f, 216});
     fight.enemy(goblin).hp = 1;
     const uint32_t shield = static_cast<uint32_t>(fight.game.player->shield);
     fight.game.update_enemies(DT);
@@ -274,7 +274,7 @@ TEST(Enemies, BomberBlowsUpWhereItsStepTookIt) {
 TEST(Enemies, BomberWaitsUntilItWasCloseBeforeItsStep) {
     constexpr float DT = 0.05f;
     Fight fight({300, 216});
-    const uint32_t bug = fight.add("bug", {270.5f, 216}); // 29.5 px: one step short of r + 17
+    const uint32_t bug = fight.add(data::EnemyType::Bug, {270.5f, 216}); // 29.5 px: one step short of r + 17
     fight.game.update_enemies(DT);
     ASSERT_EQ(fight.game.enemies.size(), 1u);
     EXPECT_NEAR(fight.at(bug).x, 270.5f + 96 * DT, EPS);
@@ -286,11 +286,11 @@ TEST(Enemies, BomberWaitsUntilItWasCloseBeforeItsStep) {
 TEST(Enemies, BomberChainKillsCountEachAndSkipNobody) {
     constexpr float DT = 0.05f;
     Fight fight({300, 216});
-    const uint32_t before = fight.add("goblin", {240, 216}); // updated before the blast, then killed by it
-    fight.add("bug", {280, 216});
-    const uint32_t beside = fight.add("goblin", {260, 250});
-    const uint32_t far_a = fight.add("golem", {100, 100});
-    const uint32_t far_b = fight.add("golem", {500, 380});
+    const uint32_t before = fight.add(data::EnemyType::Goblin, {240, 216}); // updated before the blast, then killed by it
+    fight.add(data::EnemyType::Bug, {280, 216});
+    const uint32_t beside = fight.add(data::EnemyType::Goblin, {260, 250});
+    const uint32_t far_a = fight.add(data::EnemyType::Golem, {100, 100});
+    const uint32_t far_b = fight.add(data::EnemyType::Golem, {500, 380});
     fight.enemy(before).hp = 1;
     fight.enemy(beside).hp = 1;
     for (Enemy& enemy : fight.game.enemies) enemy.anim_time = 0;
@@ -307,7 +307,7 @@ TEST(Enemies, JamGuardWalksThroughAWallAfterTwoPointTwoSeconds) {
     Fight fight({500, 216});
     fight.wall(12, 1, 12, 16); // x 288..312
     fight.wall(15, 1, 15, 16); // x 360..384
-    const uint32_t goblin = fight.add("goblin", {250, 216});
+    const uint32_t goblin = fight.add(data::EnemyType::Goblin, {250, 216});
     fight.enemy(goblin).speed = 100;
 
     int stalled = 0;
@@ -337,7 +337,7 @@ TEST(Enemies, StuckInAWallItHeadsForTheNearestFreeTile) {
     constexpr float DT = 0.05f;
     Fight fight({500, 380});
     fight.wall(10, 8, 12, 10);
-    const uint32_t wisp = fight.add("wisp", {276, 228}); // radius 10, in the middle of the block
+    const uint32_t wisp = fight.add(data::EnemyType::Wisp, {276, 228}); // radius 10, in the middle of the block
     fight.enemy(wisp).speed = 0;
     const Vec2 target{228, 180}; // tile (9, 7): the first free one of the second ring
     const Vec2 start = fight.at(wisp);
@@ -352,7 +352,7 @@ TEST(Enemies, StuckFarFromAnyFreeTileItHeadsForTheRoomCentre) {
     constexpr float DT = 0.05f;
     Fight fight({500, 380});
     fight.wall(1, 1, 13, 16);
-    const uint32_t wisp = fight.add("wisp", {84, 228});
+    const uint32_t wisp = fight.add(data::EnemyType::Wisp, {84, 228});
     fight.enemy(wisp).speed = 0;
     const Vec2 start = fight.at(wisp);
     fight.game.update_enemies(DT);
@@ -362,7 +362,7 @@ TEST(Enemies, StuckFarFromAnyFreeTileItHeadsForTheRoomCentre) {
 TEST(Enemies, BurnKillsWithoutNumberOrFlashAndIgnoresArmour) {
     constexpr float DT = 0.05f;
     Fight fight({500, 380});
-    const uint32_t warden = fight.add("warden", {100, 100}); // armour 0.45
+    const uint32_t warden = fight.add(data::EnemyType::Warden, {100, 100}); // armour 0.45
     fight.enemy(warden).hp = 1;
     fight.enemy(warden).burn_dps = 3;
     fight.enemy(warden).burn_time = 2.2f;
@@ -377,20 +377,20 @@ TEST(Enemies, BurnKillsWithoutNumberOrFlashAndIgnoresArmour) {
 
 TEST(Enemies, ContactHurtsByTheEnemysDamage) {
     struct Case {
-        const char* id;
+        data::EnemyType id;
         float gap; // centre distance minus the two radii
         bool hurt;
     };
-    const Case cases[] = {{"goblin", -0.01f, true}, {"goblin", 0.01f, false}, {"golem", -1, true}, {"wisp", 3, false}};
+    const Case cases[] = {{data::EnemyType::Goblin, -0.01f, true}, {data::EnemyType::Goblin, 0.01f, false}, {data::EnemyType::Golem, -1, true}, {data::EnemyType::Wisp, 3, false}};
     for (const Case& c : cases) {
         Fight fight({300, 216});
         fight.unshielded();
-        const float r = data::enemy(c.id)->radius;
+        const float r = data::enemy(c.id).radius;
         const uint32_t uid = fight.add(c.id, {300 - (r + 11 + c.gap), 216});
         fight.enemy(uid).speed = 0;
         fight.game.update_enemies(0.05f);
-        const float hp = fight.game.player->max_hp - (c.hurt ? data::enemy(c.id)->damage : 0);
-        EXPECT_FLOAT_EQ(fight.game.player->hp, hp) << c.id << " gap " << c.gap;
+        const float hp = fight.game.player->max_hp - (c.hurt ? data::enemy(c.id).damage : 0);
+        EXPECT_FLOAT_EQ(fight.game.player->hp, hp) << data::enemy(c.id).id << " gap " << c.gap;
     }
 }
 
@@ -413,7 +413,7 @@ TEST(Enemies, BossTouchHurtsFive) {
 TEST(Enemies, InAWholeFrameContactHurtsAgainOnlyOnceTheInvulnerabilityEnds) {
     constexpr float DT = 0.05f;
     Fight fight({300, 216});
-    const uint32_t golem = fight.add("golem", {300 - 28, 216}); // radius 18: touching
+    const uint32_t golem = fight.add(data::EnemyType::Golem, {300 - 28, 216}); // radius 18: touching
     fight.enemy(golem).speed = 0;
     const ControlFrame nothing{};
     fight.game.update(nothing, DT);

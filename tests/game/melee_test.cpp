@@ -52,8 +52,8 @@ TEST(Swings, BellStrikesEveryEnemyWithinReachAtOnce) {
     Fight fight({500, 380});
     const Vec2 centre{300, 216};
     std::vector<uint32_t> near;
-    for (int k = 0; k < 8; k++) near.push_back(fight.add("goblin", centre + from_angle(PI / 4 * k) * (34 + 12 - 0.5f)));
-    const uint32_t outside = fight.add("goblin", centre + Vec2{0, 34 + 12 + 1});
+    for (int k = 0; k < 8; k++) near.push_back(fight.add(data::EnemyType::Goblin, centre + from_angle(PI / 4 * k) * (34 + 12 - 0.5f)));
+    const uint32_t outside = fight.add(data::EnemyType::Goblin, centre + Vec2{0, 34 + 12 + 1});
     fight.game.swings.push_back(swing_of(CLERIC_BELL, centre, 0, false));
     fight.game.update_swings(0.01f);
     ASSERT_EQ(fight.game.swings.size(), 1u);
@@ -77,7 +77,7 @@ TEST(Swings, TheBladeSweepsOneWayOrTheOther) {
     for (const Case& c : cases) {
         Fight fight({500, 380});
         const Vec2 centre{300, 216};
-        const uint32_t goblin = fight.add("goblin", centre + from_angle(c.enemy_angle) * 45);
+        const uint32_t goblin = fight.add(data::EnemyType::Goblin, centre + from_angle(c.enemy_angle) * 45);
         fight.game.swings.push_back(swing_of(KNIGHT_BLADE, centre, 0, c.reverse));
         fight.game.update_swings(0.01f);
         EXPECT_EQ(struck(fight.game.swings[0], goblin), c.first_frame) << c.reverse << " " << c.enemy_angle;
@@ -94,10 +94,10 @@ TEST(Swings, ArcWrapsAcrossTheBackAndPointBlankIgnoresIt) {
     Fight fight({500, 380});
     const Vec2 centre{300, 216};
     // a swing pointing left: enemies just above and just below the -x axis lie either side of +-pi
-    const uint32_t above = fight.add("goblin", centre + from_angle(-PI + 0.3f) * 45);
-    const uint32_t below = fight.add("goblin", centre + from_angle(PI - 0.3f) * 45);
-    const uint32_t behind = fight.add("goblin", centre + from_angle(0) * 45);
-    const uint32_t close_behind = fight.add("goblin", centre + from_angle(0.2f) * 20); // under 0.55 x 52
+    const uint32_t above = fight.add(data::EnemyType::Goblin, centre + from_angle(-PI + 0.3f) * 45);
+    const uint32_t below = fight.add(data::EnemyType::Goblin, centre + from_angle(PI - 0.3f) * 45);
+    const uint32_t behind = fight.add(data::EnemyType::Goblin, centre + from_angle(0) * 45);
+    const uint32_t close_behind = fight.add(data::EnemyType::Goblin, centre + from_angle(0.2f) * 20); // under 0.55 x 52
     fight.game.swings.push_back(swing_of(KNIGHT_BLADE, centre, PI, false));
     fight.game.update_swings(0.01f);
     EXPECT_TRUE(struck(fight.game.swings[0], close_behind));
@@ -112,7 +112,7 @@ TEST(Swings, ArcWrapsAcrossTheBackAndPointBlankIgnoresIt) {
 TEST(Swings, StrikeThroughWalls) {
     Fight fight({500, 380});
     fight.wall(12, 1, 12, 16); // x 288..312
-    const uint32_t goblin = fight.add("goblin", {326, 216});
+    const uint32_t goblin = fight.add(data::EnemyType::Goblin, {326, 216});
     fight.game.swings.push_back(swing_of(KNIGHT_BLADE, {280, 216}, 0, false));
     fight.game.update_swings(0.01f);
     EXPECT_FLOAT_EQ(fight.enemy(goblin).hp, 11);
@@ -122,7 +122,7 @@ TEST(Swings, StrikeInTheirLastFrameThenGo) {
     Fight fight({500, 380});
     const Vec2 centre{300, 216};
     // out of the blade's reach until its last stretch (it ends at +0.95)
-    const uint32_t goblin = fight.add("goblin", centre + from_angle(1.85f) * 45);
+    const uint32_t goblin = fight.add(data::EnemyType::Goblin, centre + from_angle(1.85f) * 45);
     Swing swing = swing_of(KNIGHT_BLADE, centre, 0, false);
     swing.age = 0.25f;
     swing.crit = true;
@@ -138,7 +138,7 @@ TEST(Swings, ShakeFollowsTheSetting) {
     for (const uint64_t shake_on : {0u, 1u}) {
         Fight fight({500, 380});
         fight.game.settings[data::setting::SHAKE] = shake_on;
-        fight.add("goblin", {340, 216});
+        fight.add(data::EnemyType::Goblin, {340, 216});
         fight.game.swings.push_back(swing_of(KNIGHT_BLADE, {300, 216}, 0, false));
         fight.game.update_swings(0.01f);
         EXPECT_FLOAT_EQ(fight.game.shake, shake_on ? 2.5f : 0) << shake_on;
@@ -333,7 +333,7 @@ TEST(Hazards, PoisonBubblesOnlyWithADraw) {
 
 TEST(Swings, AKnightsSwingInAWholeFrameStrikesAndFreezesPlay) {
     Fight fight({300, 216});
-    const uint32_t goblin = fight.add("goblin", {340, 216});
+    const uint32_t goblin = fight.add(data::EnemyType::Goblin, {340, 216});
     ControlFrame fire{};
     fire.a = true;
     fire.a_held = true;

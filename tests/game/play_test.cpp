@@ -42,8 +42,9 @@ struct Digest {
     // to one of them changes its size and stops the build here until it is
     // digested too.
     void add(const data::EnemyDef& d) {
+        static_assert(sizeof(data::EnemyDef) == 64, "digest every field of EnemyDef");
         add(d.id), add(d.name), add(d.hp), add(d.radius), add(d.speed), add(d.damage), add(d.colour), add(d.armor);
-        add(d.kind);
+        add(d.kind), add(d.type);
     }
     void add(const Enemy& e) {
         static_assert(sizeof(Enemy) == 184, "digest every field of Enemy");

@@ -132,17 +132,17 @@ TEST(PlayerMove, ClampedInsideTheRoomWithoutGrid) {
 }
 
 TEST(PlayerAim, BossFirstThenNearestInRangeThenWalking) {
-    struct Enemy_ { const char* id; float x, y; bool boss, dead; };
+    struct Enemy_ { data::EnemyType id; float x, y; bool boss, dead; };
     struct Case { const char* what; std::vector<Enemy_> foes; uint64_t aim_setting; float mx, my; Vec2 aim; };
     const Case cases[] = {
-        {"boss far beats goblin near", {{"goblin", 150, 216, false, false}, {"golem", 560, 216, true, false}}, 1, 0, 0, {1, 0}},
-        {"first boss met wins", {{"golem", 100, 400, true, false}, {"golem", 560, 216, true, false}}, 1, 0, 0, {0, 1}},
-        {"nearest below 360", {{"goblin", 455, 216, false, false}, {"goblin", 100, 100, false, false}}, 1, 0, 0, {0, -1}},
-        {"only one in range", {{"goblin", 455, 216, false, false}}, 1, 0, -1, {1, 0}},
-        {"none within 360: walking", {{"goblin", 470, 216, false, false}}, 1, 0, -1, {0, -1}},
-        {"dead ones are ignored", {{"goblin", 100, 150, false, true}}, 1, -1, 0, {-1, 0}},
-        {"none and standing: unchanged", {{"goblin", 470, 216, false, false}}, 1, 0, 0, {1, 0}},
-        {"manual aim ignores enemies", {{"goblin", 100, 150, false, false}}, 0, 0, 1, {0, 1}},
+        {"boss far beats goblin near", {{data::EnemyType::Goblin, 150, 216, false, false}, {data::EnemyType::Golem, 560, 216, true, false}}, 1, 0, 0, {1, 0}},
+        {"first boss met wins", {{data::EnemyType::Golem, 100, 400, true, false}, {data::EnemyType::Golem, 560, 216, true, false}}, 1, 0, 0, {0, 1}},
+        {"nearest below 360", {{data::EnemyType::Goblin, 455, 216, false, false}, {data::EnemyType::Goblin, 100, 100, false, false}}, 1, 0, 0, {0, -1}},
+        {"only one in range", {{data::EnemyType::Goblin, 455, 216, false, false}}, 1, 0, -1, {1, 0}},
+        {"none within 360: walking", {{data::EnemyType::Goblin, 470, 216, false, false}}, 1, 0, -1, {0, -1}},
+        {"dead ones are ignored", {{data::EnemyType::Goblin, 100, 150, false, true}}, 1, -1, 0, {-1, 0}},
+        {"none and standing: unchanged", {{data::EnemyType::Goblin, 470, 216, false, false}}, 1, 0, 0, {1, 0}},
+        {"manual aim ignores enemies", {{data::EnemyType::Goblin, 100, 150, false, false}}, 0, 0, 1, {0, 1}},
     };
     for (const Case& c : cases) {
         Game game = with_hero(KNIGHT, 100, 216);
@@ -160,7 +160,7 @@ TEST(PlayerAim, BossFirstThenNearestInRangeThenWalking) {
 
 TEST(PlayerAim, TargetAtTheHeroesCentreGivesNoNaN) {
     Game game = with_hero(KNIGHT, 100, 216);
-    game.spawn_enemy("goblin", 100, 216);
+    game.spawn_enemy(data::EnemyType::Goblin, 100, 216);
     game.update_player(IDLE, DT);
     EXPECT_EQ(game.player->aim, (Vec2{0, 0}));
 }
@@ -316,9 +316,9 @@ TEST(PlayerSwitch, BothKeysCancelOutAndTheReloadGoesOn) {
 TEST(PlayerDash, StrikesEachEnemyOncePerDash) {
     Game game = with_hero(KNIGHT, 100, 216);
     game.settings[data::setting::AIM] = 0;
-    game.spawn_enemy("golem", 140, 216);
-    game.spawn_enemy("golem", 200, 222);
-    game.spawn_enemy("golem", 160, 400); // off the line
+    game.spawn_enemy(data::EnemyType::Golem, 140, 216);
+    game.spawn_enemy(data::EnemyType::Golem, 200, 222);
+    game.spawn_enemy(data::EnemyType::Golem, 160, 400); // off the line
     const uint32_t first = game.enemies[0].uid;
     const uint32_t second = game.enemies[1].uid;
 
@@ -353,8 +353,8 @@ TEST(PlayerDash, PushesAndHurtsButNeitherStealsLifeNorCharges) {
     game.settings[data::setting::AIM] = 0;
     game.player->lifesteal = 0.2f;
     game.player->hp = 5;
-    game.spawn_enemy("golem", 135, 216); // 64 hit points: survives one strike of 30
-    game.spawn_enemy("goblin", 250, 230);
+    game.spawn_enemy(data::EnemyType::Golem, 135, 216); // 64 hit points: survives one strike of 30
+    game.spawn_enemy(data::EnemyType::Goblin, 250, 230);
     game.enemies[1].hp = 1;               // dies to the dash
     game.update_player(pressing(&ControlFrame::b), DT);
     run_for(game, IDLE, 0.3f);
@@ -483,7 +483,7 @@ TEST(PlayerAbilities, RainBarrierAndAuraKeepTheirPace) {
         Game guard = with_hero(GUARD);
         guard.player->barrier_time = 2;
         guard.player->barrier_angle = 0;
-        guard.spawn_enemy("goblin", c.enemy_x, 216);
+        guard.spawn_enemy(data::EnemyType::Goblin, c.enemy_x, 216);
         guard.update_player(IDLE, DT);
         EXPECT_FLOAT_EQ(guard.player->barrier_tick, c.tick) << c.enemy_x;
     }
@@ -542,7 +542,7 @@ TEST(PlayerHurt, ShadePaysMoreWithEnemiesClose) {
     for (const Case& c : cases) {
         Game game = with_hero(SHADE);
         game.player->shield = 0;
-        game.spawn_enemy("goblin", c.enemy_x, 216);
+        game.spawn_enemy(data::EnemyType::Goblin, c.enemy_x, 216);
         game.enemies.back().dead = c.dead;
         game.hurt_player(2);
         EXPECT_FLOAT_EQ(game.player->max_hp - game.player->hp, c.hp_lost) << c.enemy_x;

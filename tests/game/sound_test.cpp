@@ -120,14 +120,14 @@ TEST(Sound, HitsCritsAndDeaths) {
     for (const Case& c : cases) {
         Game game = quiet_room(KNIGHT);
         if (c.boss) add_boss(game, 400, 216);
-        else game.spawn_enemy("goblin", 400, 216);
+        else game.spawn_enemy(data::EnemyType::Goblin, 400, 216);
         game.damage_uid(game.enemies.back().uid, false, c.crit, c.damage, 0);
         EXPECT_EQ(game.sounds, c.sounds) << "boss " << c.boss << " crit " << c.crit << " damage " << c.damage;
     }
 
     // a dead enemy is struck no more, so it makes no sound
     Game game = quiet_room(KNIGHT);
-    game.spawn_enemy("goblin", 400, 216);
+    game.spawn_enemy(data::EnemyType::Goblin, 400, 216);
     game.enemies.back().dead = true;
     game.damage_uid(game.enemies.back().uid, false, false, 5, 0);
     EXPECT_TRUE(game.sounds.empty());
@@ -135,7 +135,7 @@ TEST(Sound, HitsCritsAndDeaths) {
 
 TEST(Sound, APistolShotKillsAndTheRoomOpens) {
     Game game = with_guns(KNIGHT, {PISTOL});
-    game.spawn_enemy("goblin", 360, 216);
+    game.spawn_enemy(data::EnemyType::Goblin, 360, 216);
     game.enemies.back().hp = 1;
     game.player->aim = {1, 0};
     Sounds heard = frame(game, press(&ControlFrame::a));
@@ -277,7 +277,7 @@ TEST(Sound, SoundDrawsNothingFromTheGenerator) {
     for (const uint64_t numbers : {0u, 1u}) {
         Game game = quiet_room(KNIGHT);
         game.settings[data::setting::NUMBERS] = numbers;
-        game.spawn_enemy("goblin", 400, 216);
+        game.spawn_enemy(data::EnemyType::Goblin, 400, 216);
         const uint32_t expected = after_draws(game.rng, static_cast<int>(numbers));
         game.damage_uid(game.enemies.back().uid, false, true, 1, 0);
         ASSERT_EQ(game.sounds, Sounds{Sfx::Crit});

@@ -100,20 +100,20 @@ TEST(NearestFree, TheRadiusDecidesWhichTileFits) {
 }
 
 TEST(SpawnEnemy, HitPointsGrowWithTheRoom) {
-    struct Case { std::string_view id; uint64_t stage; float hp; };
+    struct Case { data::EnemyType id; uint64_t stage; float hp; };
     const Case cases[] = {
-        {"golem", 26, 141}, // round(58 x 2.43)
-        {"golem", 2, 64},   // round(58 x 1.11)
-        {"goblin", 0, 16},
-        {"wisp", 29, std::round(11 * (1 + 0.055f * 29))},
+        {data::EnemyType::Golem, 26, 141}, // round(58 x 2.43)
+        {data::EnemyType::Golem, 2, 64},   // round(58 x 1.11)
+        {data::EnemyType::Goblin, 0, 16},
+        {data::EnemyType::Wisp, 29, std::round(11 * (1 + 0.055f * 29))},
     };
     for (const Case& c : cases) {
         Game game = in_room();
         game.stage = c.stage;
         game.spawn_enemy(c.id, 300, 216);
-        ASSERT_EQ(game.enemies.size(), 1u) << c.id;
-        EXPECT_EQ(game.enemies[0].hp, c.hp) << c.id << " room " << c.stage;
-        EXPECT_EQ(game.enemies[0].max_hp, c.hp) << c.id << " room " << c.stage;
+        ASSERT_EQ(game.enemies.size(), 1u) << data::enemy(c.id).id;
+        EXPECT_EQ(game.enemies[0].hp, c.hp) << data::enemy(c.id).id << " room " << c.stage;
+        EXPECT_EQ(game.enemies[0].max_hp, c.hp) << data::enemy(c.id).id << " room " << c.stage;
     }
 }
 
@@ -122,10 +122,11 @@ TEST(SpawnEnemy, FillsTheRecordFromTheCatalogueAndTwoDraws) {
     game.stage = 12;
     game.next_uid = 9;
     Rng replay = game.rng;
-    game.spawn_enemy("warden", 150.5f, 96);
+    game.spawn_enemy(data::EnemyType::Warden, 150.5f, 96);
     ASSERT_EQ(game.enemies.size(), 1u);
     const Enemy& e = game.enemies[0];
-    const data::EnemyDef warden = *data::enemy("warden");
+    const data::EnemyDef& warden = data::enemy(data::EnemyType::Warden);
+    EXPECT_EQ(e.def.type, data::EnemyType::Warden);
     EXPECT_EQ(e.def.id, "warden");
     EXPECT_EQ(e.uid, 9u);
     EXPECT_EQ(game.next_uid, 10u);
@@ -147,17 +148,6 @@ TEST(SpawnEnemy, FillsTheRecordFromTheCatalogueAndTwoDraws) {
     EXPECT_EQ(e.flash_time + e.slow_time + e.burn_time + e.stuck_time + e.noclip_time + e.charge_time, 0);
 }
 
-TEST(SpawnEnemy, AnUnknownIdDoesNothing) {
-    Game game = in_room();
-    const uint32_t state = game.rng.state;
-    for (std::string_view id : {"boss", "Goblin", ""}) {
-        game.spawn_enemy(id, 300, 216);
-        game.spawn_far(id, 38.4f, 216, 150);
-    }
-    EXPECT_TRUE(game.enemies.empty());
-    EXPECT_EQ(game.next_uid, 1u);
-    EXPECT_EQ(game.rng.state, state);
-}
 
 TEST(SpawnFar, TakesTheFirstFreeCandidateFarEnough) {
     Game game = in_room(); // every candidate of an empty room is free
@@ -176,7 +166,7 @@ TEST(SpawnFar, TakesTheFirstFreeCandidateFarEnough) {
     };
     for (const Case& c : cases) {
         Game spawned = in_room();
-        spawned.spawn_far("goblin", first.x, first.y, c.min_dist);
+        spawned.spawn_far(data::EnemyType::Goblin, first.x, first.y, c.min_dist);
         ASSERT_EQ(spawned.enemies.size(), 1u);
         EXPECT_EQ((Vec2{spawned.enemies[0].x, spawned.enemies[0].y}), c.at) << c.min_dist;
     }
@@ -186,7 +176,7 @@ TEST(SpawnFar, SkipsCandidatesOnWalls) {
     Game game = in_room();
     for (int row = 1; row < 17; row++)
         for (int column = 8; column < 16; column++) game.room->grid[row * Room::COLS + column] = 1;
-    for (int i = 0; i < 30; i++) game.spawn_far("skeleton", 38.4f, 216, 150);
+    for (int i = 0; i < 30; i++) game.spawn_far(data::EnemyType::Skeleton, 38.4f, 216, 150);
     for (const Enemy& enemy : game.enemies) {
         EXPECT_TRUE(game.free_at(enemy.x, enemy.y, 16)) << enemy.x << "," << enemy.y;
         EXPECT_GE(enemy.x, 400); // clear of the wall block, in the room's right part
@@ -205,7 +195,7 @@ TEST(SpawnFar, AWalledRightSideUsesTheLastCandidate) {
         const float u2 = replay.rand();
         last = {204 + 348 * u1, 48 + 336 * u2};
     }
-    game.spawn_far("golem", 38.4f, 216, 150);
+    game.spawn_far(data::EnemyType::Golem, 38.4f, 216, 150);
     ASSERT_EQ(game.enemies.size(), 1u);
     EXPECT_EQ((Vec2{game.enemies[0].x, game.enemies[0].y}), last);
     replay.rand();
@@ -215,8 +205,8 @@ TEST(SpawnFar, AWalledRightSideUsesTheLastCandidate) {
 
 TEST(FindEnemy, ByUidDeadOrNot) {
     Game game = in_room();
-    game.spawn_enemy("goblin", 100, 100);
-    game.spawn_enemy("wisp", 200, 100);
+    game.spawn_enemy(data::EnemyType::Goblin, 100, 100);
+    game.spawn_enemy(data::EnemyType::Wisp, 200, 100);
     game.enemies[1].dead = true;
     ASSERT_NE(game.find_enemy(2), nullptr);
     EXPECT_EQ(game.find_enemy(2)->def.id, "wisp");

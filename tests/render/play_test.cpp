@@ -82,7 +82,7 @@ Enemy placed(const data::EnemyDef& def, uint32_t uid, float x, float y, float hp
 }
 
 Enemy goblin_at(float x, float y, float hp, float max_hp) {
-    return placed(*data::enemy("goblin"), 1, x, y, hp, max_hp);
+    return placed(data::enemy(data::EnemyType::Goblin), 1, x, y, hp, max_hp);
 }
 
 // The first dungeon's boss, radius 28.
@@ -176,7 +176,7 @@ TEST(PlayView, EnemiesFaceTheHeroStepAndFlash) {
                 art::blit(*art::boss_sprite(enemy.colour, enemy.accent, c.frame), c.facing, c.bob, c.flash_time > 0,
                           320, 230 + 28, 4);
             else // goblin feet 0.8 r below its centre
-                art::blit(*art::enemy_sprite("goblin", enemy.colour, c.frame), c.facing, c.bob, c.flash_time > 0,
+                art::blit(*art::enemy_sprite(data::EnemyType::Goblin, enemy.colour, c.frame), c.facing, c.bob, c.flash_time > 0,
                           320, 230 + 2 + 0.8f * 12, 2);
         });
         EXPECT_TRUE(find(play_calls(game), body)) << c.what;

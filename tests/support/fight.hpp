@@ -19,7 +19,7 @@ struct Fight {
     }
 
     // Spawns one enemy and answers its uid.
-    uint32_t add(std::string_view id, Vec2 at) {
+    uint32_t add(data::EnemyType id, Vec2 at) {
         game.spawn_enemy(id, at.x, at.y);
         return game.enemies.back().uid;
     }

@@ -51,7 +51,7 @@ inline Game with_guns(uint64_t hero, std::initializer_list<uint64_t> guns) {
 
 // A boss record made by hand: the first catalogue row with the boss flag.
 inline void add_boss(Game& game, float x, float y) {
-    game.spawn_enemy("golem", x, y);
+    game.spawn_enemy(data::EnemyType::Golem, x, y);
     game.enemies.back().boss = true;
 }
 

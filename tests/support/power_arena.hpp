@@ -25,7 +25,7 @@ struct Arena {
 
     // A golem with hit points to spare, so it survives whatever is tested; its uid.
     uint32_t enemy_at(float x, float y, float hp = 10000) {
-        game.spawn_enemy("golem", x, y);
+        game.spawn_enemy(data::EnemyType::Golem, x, y);
         Enemy& enemy = game.enemies.back();
         enemy.hp = enemy.max_hp = hp;
         return enemy.uid;

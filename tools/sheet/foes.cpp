@@ -41,13 +41,13 @@ float enemies(float y) {
         // Feet on one line, as they stand in a room.
         const float feet = top + 48;
         auto at_feet = [&](uint32_t frame, float facing, bool flash, float x, float scale) {
-            const art::SpriteRef s = art::enemy_sprite(def.id, def.colour, frame);
+            const art::SpriteRef s = art::enemy_sprite(def.type, def.colour, frame);
             put(*s, facing, flash, x, feet - scale * float(s->anchor_y), scale);
         };
         for (uint32_t frame = 0; frame < 4; ++frame) at_feet(frame, 1, false, left + 80 + float(frame) * STEP, 2);
         at_feet(1, -1, false, left + 80 + 4 * STEP, 2);
         at_feet(0, 1, true, left + 80 + 5 * STEP, 2);
-        const art::SpriteRef big = art::enemy_sprite(def.id, def.colour, 0);
+        const art::SpriteRef big = art::enemy_sprite(def.type, def.colour, 0);
         put(*big, 1, false, left + 80 + 6 * STEP + 8, top + ROW - 8 - 4 * float(big->height), 4);
     }
     return y + ROW * float((data::ENEMIES.size() + 1) / 2);
