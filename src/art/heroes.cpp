@@ -10,23 +10,12 @@
 namespace art {
 namespace {
 
-struct HeroPainter {
-    std::string_view id;  // hero id in HEROES
-    Painter paint;        // its painter
+// By hero kind, in the order of HEROES: every hero has its painter.
+constexpr std::array<Painter, data::HEROES.size()> HERO_PAINTERS{
+    knight, ranger, mage, berserker, engineer, assassin, cleric, necromancer, shade_hero, guardian,
 };
-
-constexpr std::array<HeroPainter, 10> HERO_PAINTERS{{
-    {.id = "knight", .paint = knight},
-    {.id = "ranger", .paint = ranger},
-    {.id = "mage", .paint = mage},
-    {.id = "berserker", .paint = berserker},
-    {.id = "engineer", .paint = engineer},
-    {.id = "assassin", .paint = assassin},
-    {.id = "cleric", .paint = cleric},
-    {.id = "necromancer", .paint = necromancer},
-    {.id = "shade", .paint = shade_hero},
-    {.id = "guard", .paint = guardian},
-}};
+static_assert(std::ranges::none_of(HERO_PAINTERS, [](Painter paint) { return paint == nullptr; }),
+              "HERO_PAINTERS: a painter for each hero");
 
 constexpr HeroModel HERO_MODEL{};
 
@@ -37,9 +26,9 @@ struct Painted {
 };
 
 Painted paint_hero(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame, bool no_weapon) {
-    const data::HeroDef& row = data::HEROES[hero % 10];
+    const data::HeroDef& row = data::HEROES[data::fold_hero(hero)];
     const Palette palette = hero_pal(row, skinned, skin);
-    const HeroModel model = hero_draw(row.id).value_or(HeroModel{.paint = knight});
+    const HeroModel model = hero_draw(row.kind);
     Painted painted{.canvas = Canvas(model.width, model.height), .outline = palette[20]};
     model.paint(painted.canvas, palette, pose(frame, no_weapon));
     return painted;
@@ -52,7 +41,7 @@ Sprite finish_hero(Canvas canvas, uint32_t outline) {
 } // namespace
 
 Palette hero_pal(const data::HeroDef& hero, bool skinned, uint32_t skin) {
-    const data::SkinDef& look = data::SKINS[skin % 4];
+    const data::SkinDef& look = data::skin(skin);
     const uint32_t a = skinned ? look.body : hero.palette.body;
     const uint32_t b = skinned ? look.dark : hero.palette.dark;
     const uint32_t g = skinned ? look.accent : hero.palette.accent;
@@ -69,14 +58,10 @@ Palette hero_pal(const data::HeroDef& hero, bool skinned, uint32_t skin) {
             }};
 }
 
-std::optional<HeroModel> hero_draw(std::string_view id) {
-    for (const HeroPainter& h : HERO_PAINTERS)
-        if (h.id == id) {
-            HeroModel model = HERO_MODEL;
-            model.paint = h.paint;
-            return model;
-        }
-    return std::nullopt;
+HeroModel hero_draw(data::HeroKind kind) {
+    HeroModel model = HERO_MODEL;
+    model.paint = HERO_PAINTERS[static_cast<std::size_t>(kind)];
+    return model;
 }
 
 SpriteRef hero_sprite(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame) {

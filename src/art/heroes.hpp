@@ -9,8 +9,6 @@
 #include "data/heroes.hpp"
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace art {
 
@@ -27,8 +25,8 @@ struct HeroModel {
 // slot 20 is the outline.
 Palette hero_pal(const data::HeroDef& hero, bool skinned, uint32_t skin);
 
-// The model of a hero id; none for an id that is not one of the ten.
-std::optional<HeroModel> hero_draw(std::string_view id);
+// The model of a hero.
+HeroModel hero_draw(data::HeroKind kind);
 
 // A hero in a look and walk frame: index modulo 10, skin and frame modulo 4.
 SpriteRef hero_sprite(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame);

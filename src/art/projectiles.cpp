@@ -2,6 +2,8 @@
 // The five melee signature weapons (15, 18, 20, 21, 24) never fire and have none.
 #include "art/weapons.hpp"
 
+#include "data/weapons.hpp"
+
 #include <array>
 
 namespace art {
@@ -129,7 +131,7 @@ void shadow_arrow(Canvas& c, const Palette& p) {
 }
 
 // By weapon id; the melee signature weapons have no entry.
-constexpr std::array<WeaponPainter, 25> PROJECTILE_ART{
+constexpr std::array<WeaponPainter, data::WEAPON_COUNT> PROJECTILE_ART{
     pistol_round, twin_pellet, laser_streak, smg_round,     marksman_slug,
     grenade,      arrow,       flame_blob,   piercing_bolt, ricochet_star,
     storm_pellet, charge_orb,  missile,      ice_shard,     doom_orb,
@@ -137,10 +139,18 @@ constexpr std::array<WeaponPainter, 25> PROJECTILE_ART{
     nullptr,      nullptr,     bone_shard,   shadow_arrow,  nullptr,
 };
 
+// Every weapon that shoots has its projectile, and none that swings has one.
+constexpr bool projectiles_follow_the_weapons() {
+    for (std::size_t id = 0; id < PROJECTILE_ART.size(); id++)
+        if ((PROJECTILE_ART[id] == nullptr) != data::weapon(id).melee) return false;
+    return true;
+}
+static_assert(projectiles_follow_the_weapons(), "PROJECTILE_ART: a painter for each ranged weapon, in id order");
+
 } // namespace
 
 void projectile_art(uint64_t weapon, Canvas& c, const Palette& p) {
-    if (WeaponPainter paint = PROJECTILE_ART[weapon % PROJECTILE_ART.size()]) paint(c, p);
+    if (WeaponPainter paint = PROJECTILE_ART[data::fold_weapon(weapon)]) paint(c, p);
 }
 
 } // namespace art

@@ -1,6 +1,9 @@
 // The ten signature weapons, one per hero, on the 24 × 12 weapon canvas.
 #include "art/weapons.hpp"
 
+#include "data/weapons.hpp"
+
+#include <algorithm>
 #include <array>
 
 namespace art {
@@ -130,9 +133,12 @@ void lava_hammer(Canvas& c, const Palette& p) {
     c.rect(13, 1, 6, 11, p[6], 0.25f);  // glow over the head
 }
 
-constexpr std::array<WeaponPainter, 10> SIGNATURE_ART{
+// By hero, as the signature weapons are: every one of them has its picture.
+constexpr std::array<WeaponPainter, data::SIGNATURES.size()> SIGNATURE_ART{
     sword, longbow, staff, war_axe, blaster, dagger, bell, bone_staff, shadow_bow, lava_hammer,
 };
+static_assert(std::ranges::none_of(SIGNATURE_ART, [](WeaponPainter paint) { return paint == nullptr; }),
+              "SIGNATURE_ART: a painter for each signature weapon");
 
 } // namespace
 

@@ -11,7 +11,6 @@
 namespace art {
 namespace {
 
-constexpr uint32_t WEAPON_IDS = 25;
 constexpr size_t OUTLINE_SLOT = 3;
 
 // Indexed by the painter named in the gun's row.
@@ -45,7 +44,7 @@ Sprite finish_centred(Canvas canvas, uint32_t outline) {
     return finish(std::move(canvas), ax, ay, outline);
 }
 
-uint32_t reduce(uint64_t weapon) { return uint32_t(weapon % WEAPON_IDS); }
+uint32_t reduce(uint64_t weapon) { return uint32_t(data::fold_weapon(weapon)); }
 
 Palette palette_of(uint32_t weapon) { return weapon_pal(data::weapon(weapon).colour); }
 

@@ -150,8 +150,20 @@ constexpr bool signatures_follow_heroes() {
 }
 static_assert(signatures_follow_heroes());
 
-// The row of any weapon id: guns by index, every id from 15 up folds onto
-// the signature weapons (so NO_WEAPON still names a row).
-const WeaponDef& weapon(uint64_t id);
+// Every weapon id: the guns, then the signature weapons. Each table indexed
+// by weapon id has this many rows, and says so.
+inline constexpr std::size_t WEAPON_COUNT = GUNS.size() + SIGNATURES.size();
+
+// The id any weapon id stands for: guns as they are, every id from 15 up
+// folded onto the signature weapons (so NO_WEAPON still names a row).
+constexpr uint64_t fold_weapon(uint64_t id) {
+    return id < GUNS.size() ? id : GUNS.size() + (id - GUNS.size()) % SIGNATURES.size();
+}
+
+// The row of any weapon id.
+constexpr const WeaponDef& weapon(uint64_t id) {
+    const uint64_t folded = fold_weapon(id);
+    return folded < GUNS.size() ? GUNS[folded] : SIGNATURES[folded - GUNS.size()];
+}
 
 } // namespace data

@@ -47,12 +47,13 @@ TEST(Cache, OtherFamilyKeys) {
         {art::enemy_key(0, 0x9BC47A, 0), 0x0200'009B'C47A'0000},
         {art::enemy_key(9, 0xFF123456, 5), 0x0209'0012'3456'0001},  // colour keeps 24 bits, frame mod 4
         {art::boss_key(0x112233, 0xAABBCC, 2), 0x0311'2233'BBCC'0002},
-        {art::icon_key(27), 0x0400'0000'0000'0002},
-        {art::held_key(27, 4), 0x0401'0000'0000'0201},
+        // ids past the last fold onto the signature weapons as the weapon table folds them
+        {art::icon_key(27), 0x0400'0000'0000'0011},
+        {art::held_key(27, 4), 0x0401'0000'0000'1101},
         {art::bullet_key(24, 2), 0x0500'0000'0000'0062},
-        {art::bullet_key(26, 5), 0x0500'0000'0000'0006},
+        {art::bullet_key(26, 5), 0x0500'0000'0000'0042},
         {art::melee_key(15, 2, 1), 0x0600'0000'0000'0F09},
-        {art::melee_key(40, 5, 4), 0x0600'0000'0000'0F09},
+        {art::melee_key(45, 5, 4), 0x0600'0000'0000'0F09},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i << std::hex << " got 0x" << cases[i].got;

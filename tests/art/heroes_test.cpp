@@ -157,17 +157,16 @@ TEST(HeroPainters, KnightPixelForPixel) {
 
 TEST(HeroPainters, EveryHeroWalksAndDropsItsWeapon) {
     for (const data::HeroDef& hero : data::HEROES) {
-        const std::optional<art::HeroModel> model = art::hero_draw(hero.id);
-        ASSERT_TRUE(model) << hero.id;
+        const art::HeroModel model = art::hero_draw(hero.kind);
         const art::Palette p = art::hero_pal(hero, false, 0);
-        const art::Canvas still = paint(model->paint, p, 0, false);
+        const art::Canvas still = paint(model.paint, p, 0, false);
         // Lifting a leg carries its foot one row up: columns 4-7 in frame 1, 8-11 in frame 3.
         struct Lift {
             uint32_t frame;
             int first_column;
         };
         for (const Lift lift : {Lift{1, 4}, Lift{3, 8}}) {
-            const art::Canvas lifted = paint(model->paint, p, lift.frame, false);
+            const art::Canvas lifted = paint(model.paint, p, lift.frame, false);
             for (int x = lift.first_column; x < lift.first_column + 4; ++x) {
                 EXPECT_EQ(lifted.at(x, 20), still.at(x, 21)) << hero.id << " frame " << lift.frame << " column " << x;
                 EXPECT_NE(lifted.at(x, 20) >> 24, 0u) << hero.id;
@@ -175,7 +174,7 @@ TEST(HeroPainters, EveryHeroWalksAndDropsItsWeapon) {
         }
         // The weapon block paints something, and only on the weapon side: the right
         // (columns 11-15), or the left edge for the shade's bow and the assassin's second blade.
-        const art::Canvas unarmed = paint(model->paint, p, 0, true);
+        const art::Canvas unarmed = paint(model.paint, p, 0, true);
         int changed = 0;
         for (int y = 0; y < 22; ++y)
             for (int x = 0; x < 16; ++x) {
@@ -192,36 +191,31 @@ TEST(HeroPainters, HeroesLookDifferent) {
     // Ten painters, ten distinct pictures.
     std::vector<std::vector<uint32_t>> seen;
     for (const data::HeroDef& hero : data::HEROES) {
-        const art::Canvas c = paint(art::hero_draw(hero.id)->paint, art::hero_pal(hero, false, 0), 0, false);
+        const art::Canvas c = paint(art::hero_draw(hero.kind).paint, art::hero_pal(hero, false, 0), 0, false);
         for (const auto& other : seen) EXPECT_NE(c.pixels, other) << hero.id;
         seen.push_back(c.pixels);
     }
 }
 
-TEST(HeroModels, Ids) {
+TEST(HeroModels, EachKindHasItsPainter) {
+    using data::HeroKind;
     struct Case {
-        std::string id;
-        art::Painter painter; // nullptr: no model
+        HeroKind kind;
+        art::Painter painter;
     };
     const Case cases[] = {
-        {"knight", art::knight},           {"ranger", art::ranger},       {"mage", art::mage},
-        {"berserker", art::berserker},     {"engineer", art::engineer},   {"assassin", art::assassin},
-        {"cleric", art::cleric},           {"necromancer", art::necromancer}, {"shade", art::shade_hero},
-        {"guard", art::guardian},          {"goblin", nullptr},           {"", nullptr},
-        {"Knight", nullptr},
+        {HeroKind::Knight, art::knight},         {HeroKind::Ranger, art::ranger},     {HeroKind::Mage, art::mage},
+        {HeroKind::Berserker, art::berserker},   {HeroKind::Engineer, art::engineer}, {HeroKind::Assassin, art::assassin},
+        {HeroKind::Cleric, art::cleric},         {HeroKind::Necromancer, art::necromancer},
+        {HeroKind::Shade, art::shade_hero},      {HeroKind::Guard, art::guardian},
     };
     for (const Case& c : cases) {
-        const std::optional<art::HeroModel> model = art::hero_draw(c.id);
-        if (!c.painter) {
-            EXPECT_FALSE(model) << c.id;
-            continue;
-        }
-        ASSERT_TRUE(model) << c.id;
-        EXPECT_EQ(model->paint, c.painter) << c.id;
-        EXPECT_EQ(model->width, 16);
-        EXPECT_EQ(model->height, 22);
-        EXPECT_EQ(model->anchor_x, 8);
-        EXPECT_EQ(model->anchor_y, 22);
+        const art::HeroModel model = art::hero_draw(c.kind);
+        EXPECT_EQ(model.paint, c.painter) << int(c.kind);
+        EXPECT_EQ(model.width, 16);
+        EXPECT_EQ(model.height, 22);
+        EXPECT_EQ(model.anchor_x, 8);
+        EXPECT_EQ(model.anchor_y, 22);
     }
 }
 
@@ -234,7 +228,7 @@ TEST(HeroSprites, SizeAnchorAndPictureOfTheCache) {
         EXPECT_EQ(s->anchor_y, 23);
         const data::HeroDef& row = data::HEROES[hero];
         const art::Sprite direct =
-            art::finish(paint(art::hero_draw(row.id)->paint, art::hero_pal(row, true, 2), 1, false), 9, 23, 0);
+            art::finish(paint(art::hero_draw(row.kind).paint, art::hero_pal(row, true, 2), 1, false), 9, 23, 0);
         EXPECT_EQ(s->cells, direct.cells) << row.id;
         EXPECT_EQ(s->segs, direct.segs) << row.id;
     }
@@ -270,7 +264,7 @@ TEST(HeroSprites, LeanZeroIsThePlainHeroUnarmed) {
     for (const data::HeroDef& hero : data::HEROES) {
         const art::SpriteRef leaning = art::hero_sprite_lean(hero.number, false, 0, 2, 0);
         const art::Sprite unarmed =
-            art::finish(paint(art::hero_draw(hero.id)->paint, art::hero_pal(hero, false, 0), 2, true), 9, 23, 0);
+            art::finish(paint(art::hero_draw(hero.kind).paint, art::hero_pal(hero, false, 0), 2, true), 9, 23, 0);
         EXPECT_EQ(leaning->cells, unarmed.cells) << hero.id;
         EXPECT_EQ(leaning->segs, unarmed.segs) << hero.id;
         EXPECT_NE(leaning->cells, art::hero_sprite(hero.number, false, 0, 2)->cells) << hero.id;

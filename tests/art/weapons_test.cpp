@@ -250,16 +250,18 @@ TEST(WeaponSprite, SignatureNumbersOutOfRangeGetTheSword) {
     EXPECT_NE(axe.pixels, sword.pixels);
 }
 
-TEST(WeaponSprite, CacheAndModulo) {
-    EXPECT_EQ(art::gun_sprite(27).get(), art::gun_sprite(2).get());
+// An id past the last reads the row the weapon table gives it: the same
+// signature weapon, never a gun.
+TEST(WeaponSprite, CacheAndFolding) {
+    EXPECT_EQ(art::gun_sprite(27).get(), art::gun_sprite(17).get());
     EXPECT_EQ(art::cache().sprites.at(art::icon_key(2)).get(), art::gun_sprite(2).get());
-    EXPECT_EQ(art::gun_sprite_dir(27, 4).get(), art::gun_sprite_dir(2, 1).get());
+    EXPECT_EQ(art::gun_sprite_dir(27, 4).get(), art::gun_sprite_dir(17, 1).get());
     EXPECT_EQ(art::cache().sprites.at(art::held_key(2, 1)).get(), art::gun_sprite_dir(2, 1).get());
-    EXPECT_EQ(art::melee_sprite(40, 5, 4).get(), art::melee_sprite(15, 2, 1).get());
+    EXPECT_EQ(art::melee_sprite(45, 5, 4).get(), art::melee_sprite(15, 2, 1).get());
     EXPECT_EQ(art::cache().sprites.at(art::melee_key(15, 2, 1)).get(), art::melee_sprite(15, 2, 1).get());
-    EXPECT_EQ(art::bullet_sprite(26, 5).get(), art::bullet_sprite(1, 2).get());
+    EXPECT_EQ(art::bullet_sprite(26, 5).get(), art::bullet_sprite(16, 2).get());
     EXPECT_EQ(art::cache().sprites.at(art::bullet_key(1, 2)).get(), art::bullet_sprite(1, 2).get());
-    EXPECT_EQ(art::gun_sprite(data::NO_WEAPON).get(), art::gun_sprite(data::NO_WEAPON % 25).get());
+    EXPECT_EQ(art::gun_sprite(data::NO_WEAPON).get(), art::gun_sprite(data::fold_weapon(data::NO_WEAPON)).get());
     // The same art in two families is still two entries.
     EXPECT_NE(art::melee_sprite(15, 1, 0).get(), art::gun_sprite_dir(15, 0).get());
     EXPECT_NE(art::gun_sprite(0).get(), art::gun_sprite_dir(0, 0).get());

@@ -125,7 +125,7 @@ TEST(Impacts, RowsFollowTheWeaponIds) {
         EXPECT_GT(data::IMPACTS[id].count, 0u) << id;
     }
     EXPECT_EQ(&data::impact(data::NO_WEAPON), &data::IMPACTS[15]);
-    EXPECT_EQ(&data::impact(27), &data::IMPACTS[2]);
+    EXPECT_EQ(&data::impact(27), &data::IMPACTS[17]); // folded as the weapon table folds it
 }
 
 TEST(Enemies, TypesReadTheirRows) {

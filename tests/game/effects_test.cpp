@@ -105,7 +105,7 @@ TEST_F(Effects, ImpactShakeFollowsTheRowAndTheSetting) {
         {5, 0, 0, 0, 0xffe066},                  // setting off
         {0, 1, 0, 0, 0xfff3c4},                  // the pistol does not shake
         {data::NO_WEAPON, 1, 0, 1, 0xffffff},    // unarmed rounds land on the sword's row
-        {42, 1, 0, 2, 0xf0e0ff},                 // 42 mod 25: the mage's staff
+        {37, 1, 0, 2, 0xf0e0ff},                 // folded as the weapon table folds it: the mage's staff
     };
     for (const Case& c : cases) {
         game.parts.clear();
