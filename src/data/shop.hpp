@@ -8,19 +8,29 @@
 
 namespace data {
 
+// The shop's rows, in their order.
+enum class ItemKind : uint8_t { Medkit = 0, ShieldCore = 1, WeaponCrate = 2, Grinder = 3, AmmoBox = 4 };
+
 struct ShopItem {
-    std::string_view name = {}; // display name
-    std::string_view desc = {}; // one-line description
-    uint32_t price = 0;         // run coins
-    uint8_t kind = 0;           // effect selector, the row index
+    std::string_view name = {};       // display name
+    std::string_view desc = {};       // one-line description
+    uint32_t price = 0;               // run coins
+    ItemKind kind = ItemKind::Medkit; // effect selector, the row index
 };
 
 inline constexpr std::array<ShopItem, 5> SHOP_ITEMS{{
-    {.name = "医疗包", .desc = "恢复 3 点生命", .price = 14, .kind = 0},
-    {.name = "护盾核心", .desc = "补满护盾", .price = 12, .kind = 1},
-    {.name = "武器箱", .desc = "随机一把武器", .price = 26, .kind = 2},
-    {.name = "研磨模块", .desc = "伤害 +10%", .price = 30, .kind = 3},
-    {.name = "弹药箱", .desc = "补满弹匣", .price = 8, .kind = 4},
+    {.name = "医疗包", .desc = "恢复 3 点生命", .price = 14, .kind = ItemKind::Medkit},
+    {.name = "护盾核心", .desc = "补满护盾", .price = 12, .kind = ItemKind::ShieldCore},
+    {.name = "武器箱", .desc = "随机一把武器", .price = 26, .kind = ItemKind::WeaponCrate},
+    {.name = "研磨模块", .desc = "伤害 +10%", .price = 30, .kind = ItemKind::Grinder},
+    {.name = "弹药箱", .desc = "补满弹匣", .price = 8, .kind = ItemKind::AmmoBox},
 }};
+
+constexpr bool items_are_rows() {
+    for (std::size_t i = 0; i < SHOP_ITEMS.size(); i++)
+        if (static_cast<std::size_t>(SHOP_ITEMS[i].kind) != i) return false;
+    return true;
+}
+static_assert(items_are_rows(), "SHOP_ITEMS rows in the order of ItemKind");
 
 } // namespace data

@@ -8,25 +8,48 @@
 
 namespace data {
 
+// The upgrades' rows, in their order.
+enum class UpgradeKind : uint8_t {
+    IronHeart = 0,         // 钢铁之心
+    MithrilShield = 1,     // 秘银护盾
+    KeenBlade = 2,         // 锋锐之刃
+    QuickHands = 3,        // 快手
+    Precision = 4,         // 精准
+    SwiftBoots = 5,        // 疾行靴
+    LuckyCoin = 6,         // 幸运币
+    Bloodthirst = 7,       // 嗜血
+    Ricochet = 8,          // 跳弹弹头
+    Incendiary = 9,        // 燃烧弹
+    Frost = 10,            // 冰霜弹
+    ExtendedMagazine = 11, // 扩容弹匣
+};
+
 struct Upgrade {
-    std::string_view name = {}; // display name
-    std::string_view desc = {}; // description
-    uint8_t id = 0;             // effect selector 0..11, the row index
+    std::string_view name = {};              // display name
+    std::string_view desc = {};              // description
+    UpgradeKind id = UpgradeKind::IronHeart; // effect selector, the row index
 };
 
 inline constexpr std::array<Upgrade, 12> UPGRADES{{
-    {.name = "钢铁之心", .desc = "最大生命 +1", .id = 0},
-    {.name = "秘银护盾", .desc = "护盾 +1 并补满", .id = 1},
-    {.name = "锋锐之刃", .desc = "伤害 +15%", .id = 2},
-    {.name = "快手", .desc = "射速 +10%", .id = 3},
-    {.name = "精准", .desc = "暴击 +7%", .id = 4},
-    {.name = "疾行靴", .desc = "移速 +8%", .id = 5},
-    {.name = "幸运币", .desc = "掉落 +25%", .id = 6},
-    {.name = "嗜血", .desc = "命中回复生命", .id = 7},
-    {.name = "跳弹弹头", .desc = "弹跳 +1", .id = 8},
-    {.name = "燃烧弹", .desc = "子弹点燃敌人", .id = 9},
-    {.name = "冰霜弹", .desc = "子弹减速敌人", .id = 10},
-    {.name = "扩容弹匣", .desc = "弹匣容量 +50%", .id = 11},
+    {.name = "钢铁之心", .desc = "最大生命 +1", .id = UpgradeKind::IronHeart},
+    {.name = "秘银护盾", .desc = "护盾 +1 并补满", .id = UpgradeKind::MithrilShield},
+    {.name = "锋锐之刃", .desc = "伤害 +15%", .id = UpgradeKind::KeenBlade},
+    {.name = "快手", .desc = "射速 +10%", .id = UpgradeKind::QuickHands},
+    {.name = "精准", .desc = "暴击 +7%", .id = UpgradeKind::Precision},
+    {.name = "疾行靴", .desc = "移速 +8%", .id = UpgradeKind::SwiftBoots},
+    {.name = "幸运币", .desc = "掉落 +25%", .id = UpgradeKind::LuckyCoin},
+    {.name = "嗜血", .desc = "命中回复生命", .id = UpgradeKind::Bloodthirst},
+    {.name = "跳弹弹头", .desc = "弹跳 +1", .id = UpgradeKind::Ricochet},
+    {.name = "燃烧弹", .desc = "子弹点燃敌人", .id = UpgradeKind::Incendiary},
+    {.name = "冰霜弹", .desc = "子弹减速敌人", .id = UpgradeKind::Frost},
+    {.name = "扩容弹匣", .desc = "弹匣容量 +50%", .id = UpgradeKind::ExtendedMagazine},
 }};
+
+constexpr bool upgrades_are_rows() {
+    for (std::size_t i = 0; i < UPGRADES.size(); i++)
+        if (static_cast<std::size_t>(UPGRADES[i].id) != i) return false;
+    return true;
+}
+static_assert(upgrades_are_rows(), "UPGRADES rows in the order of UpgradeKind");
 
 } // namespace data

@@ -13,11 +13,6 @@ constexpr float PEDESTAL_REACH = 30;   // px from the hero's centre to a pedesta
 constexpr float CRIT_CAP = 0.7f;       // upgrades never raise the critical chance past this
 constexpr float LIFESTEAL_CAP = 0.2f;  // nor life steal past this
 
-// The kinds of the shop's rows.
-namespace item {
-constexpr uint8_t MEDKIT = 0, SHIELD_CORE = 1, WEAPON_CRATE = 2, GRINDER = 3, AMMO_BOX = 4;
-}
-
 } // namespace
 
 void Game::stock_shop() {
@@ -48,24 +43,24 @@ bool Game::buy_item(std::size_t index) {
     if (stand.sold || int64_t{run_coins} < int64_t{stand.item.price}) return false;
 
     switch (stand.item.kind) {
-    case item::MEDKIT:
+    case data::ItemKind::Medkit:
         if (!player || player->hp >= player->max_hp) return false;
         player->hp = std::min(player->hp + 3, player->max_hp);
         break;
-    case item::SHIELD_CORE:
+    case data::ItemKind::ShieldCore:
         if (!player || player->shield >= player->max_shield) return false;
         player->shield = player->max_shield;
         break;
-    case item::WEAPON_CRATE: {
+    case data::ItemKind::WeaponCrate: {
         // any gun but the pistol; the rare draw of 1.0 names no gun and the crate comes up empty
         const float u = rng.rand();
         add_weapon(static_cast<uint64_t>(std::floor(14 * u)) + 1, true);
         break;
     }
-    case item::GRINDER:
+    case data::ItemKind::Grinder:
         if (player) player->power *= 1.1f;
         break;
-    case item::AMMO_BOX:
+    case data::ItemKind::AmmoBox:
         if (player)
             for (const uint64_t gun : player->weapons) player->ammo[gun] = player->full_magazine(gun);
         break;
@@ -88,25 +83,24 @@ void Game::apply_upgrade(const Upgrade& upgrade) {
     Player& p = *player;
     play(Sfx::Upgrade);
     switch (upgrade.id) {
-    case 0: // 钢铁之心
+    case data::UpgradeKind::IronHeart:
         p.max_hp += 1;
         p.hp = std::min(p.hp + 1, p.max_hp);
         break;
-    case 1: // 秘银护盾
+    case data::UpgradeKind::MithrilShield:
         p.max_shield += 1;
         p.shield = p.max_shield;
         break;
-    case 2: p.power *= 1.15f; break;                                           // 锋锐之刃
-    case 3: p.fire_mult *= 0.9f; break;                                        // 快手
-    case 4: p.crit_chance = std::min(p.crit_chance + 0.07f, CRIT_CAP); break;  // 精准
-    case 5: p.speed *= 1.08f; break;                                           // 疾行靴
-    case 6: p.luck *= 1.25f; break;                                            // 幸运币
-    case 7: p.lifesteal = std::min(p.lifesteal + 0.02f, LIFESTEAL_CAP); break; // 嗜血
-    case 8: p.bounce_bonus += 1; break;                                        // 跳弹弹头
-    case 9: p.burn_rounds = true; break;                                       // 燃烧弹
-    case 10: p.frost_rounds = true; break;                                     // 冰霜弹
-    case 11: p.mag_mult *= 1.5f; break;                                        // 扩容弹匣
-    default: break;
+    case data::UpgradeKind::KeenBlade: p.power *= 1.15f; break;
+    case data::UpgradeKind::QuickHands: p.fire_mult *= 0.9f; break;
+    case data::UpgradeKind::Precision: p.crit_chance = std::min(p.crit_chance + 0.07f, CRIT_CAP); break;
+    case data::UpgradeKind::SwiftBoots: p.speed *= 1.08f; break;
+    case data::UpgradeKind::LuckyCoin: p.luck *= 1.25f; break;
+    case data::UpgradeKind::Bloodthirst: p.lifesteal = std::min(p.lifesteal + 0.02f, LIFESTEAL_CAP); break;
+    case data::UpgradeKind::Ricochet: p.bounce_bonus += 1; break;
+    case data::UpgradeKind::Incendiary: p.burn_rounds = true; break;
+    case data::UpgradeKind::Frost: p.frost_rounds = true; break;
+    case data::UpgradeKind::ExtendedMagazine: p.mag_mult *= 1.5f; break;
     }
     show_banner("强化  " + std::string(upgrade.name), 1.4f);
     if (scene == Scene::Play) {

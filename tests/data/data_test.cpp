@@ -201,7 +201,7 @@ TEST(ShopItems, KindIsTheRowAndEveryRowAsSold) {
     ASSERT_EQ(data::SHOP_ITEMS.size(), std::size(rows));
     for (std::size_t i = 0; i < data::SHOP_ITEMS.size(); i++) {
         const data::ShopItem& item = data::SHOP_ITEMS[i];
-        EXPECT_EQ(item.kind, i);
+        EXPECT_EQ(std::size_t(item.kind), i);
         EXPECT_EQ(item.name, rows[i].name) << i;
         EXPECT_EQ(item.desc, rows[i].desc) << i;
         EXPECT_EQ(item.price, rows[i].price) << i;
@@ -211,7 +211,7 @@ TEST(ShopItems, KindIsTheRowAndEveryRowAsSold) {
 TEST(Upgrades, IdIsTheRowAndTheTextsAsShown) {
     ASSERT_EQ(data::UPGRADES.size(), 12u);
     for (std::size_t i = 0; i < data::UPGRADES.size(); i++) {
-        EXPECT_EQ(data::UPGRADES[i].id, i);
+        EXPECT_EQ(std::size_t(data::UPGRADES[i].id), i);
         EXPECT_FALSE(data::UPGRADES[i].name.empty() || data::UPGRADES[i].desc.empty()) << i;
     }
     EXPECT_EQ(data::UPGRADES[0].name, "钢铁之心");

@@ -315,19 +315,20 @@ TEST(RoomEntry, SupplyRoomOpensWithThreeDifferentItems) {
         ASSERT_EQ(game.pedestals.size(), 3u);
         const float xs[] = {180, 312, 444};
         const float bobs[] = {0, 0.7f, 1.4f};
-        std::set<uint8_t> kinds;
+        std::set<data::ItemKind> kinds;
         for (std::size_t i = 0; i < 3; i++) {
             const Pedestal& p = game.pedestals[i];
             EXPECT_FLOAT_EQ(p.x, xs[i]);
             EXPECT_FLOAT_EQ(p.y, 190.08f);
             EXPECT_FLOAT_EQ(p.bob, bobs[i]);
             EXPECT_FALSE(p.sold);
-            EXPECT_EQ(p.item.name, data::SHOP_ITEMS[p.item.kind].name);
+            EXPECT_EQ(p.item.name, data::SHOP_ITEMS[std::size_t(p.item.kind)].name);
             kinds.insert(p.item.kind);
         }
         EXPECT_EQ(kinds.size(), 3u) << seed;
         // floor(5u) of the five, floor(4u) of the four left, floor(3u) of the last three
-        std::vector<uint8_t> left = {0, 1, 2, 3, 4};
+        std::vector<data::ItemKind> left;
+        for (const data::ShopItem& row : data::SHOP_ITEMS) left.push_back(row.kind);
         for (std::size_t i = 0; i < 3; i++) {
             const float u = replay.rand();
             const std::size_t n = left.size();
@@ -593,14 +594,14 @@ TEST(AfterBoss, OffersThreeDifferentUpgrades) {
         ASSERT_EQ(game.panel, Panel::Offer) << seed;
         EXPECT_EQ(game.offer_row, 0u);
         ASSERT_EQ(game.offer.size(), 3u);
-        std::set<uint8_t> ids;
+        std::set<data::UpgradeKind> ids;
         for (const Upgrade& upgrade : game.offer) {
-            EXPECT_EQ(upgrade.name, data::UPGRADES[upgrade.id].name);
+            EXPECT_EQ(upgrade.name, data::UPGRADES[std::size_t(upgrade.id)].name);
             ids.insert(upgrade.id);
         }
         EXPECT_EQ(ids.size(), 3u) << seed;
         // picked from 12, then 11, then 10 rows left, in table order
-        std::vector<uint8_t> left;
+        std::vector<data::UpgradeKind> left;
         for (const Upgrade& row : data::UPGRADES) left.push_back(row.id);
         for (std::size_t i = 0; i < 3; i++) {
             const std::size_t at = replay.rand_index(left.size());

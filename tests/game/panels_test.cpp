@@ -199,8 +199,9 @@ TEST_F(ReturnRow, LeftAndRightChangeNoSetting) {
 Game with_offer() {
     Game game = menu_in(Scene::Play);
     game.panel = Panel::Offer;
-    game.offer = {data::Upgrade{.name = "a", .desc = "", .id = 0}, data::Upgrade{.name = "b", .desc = "", .id = 1},
-                  data::Upgrade{.name = "c", .desc = "", .id = 2}};
+    game.offer = {data::Upgrade{.name = "a", .desc = "", .id = data::UpgradeKind::IronHeart},
+                  data::Upgrade{.name = "b", .desc = "", .id = data::UpgradeKind::MithrilShield},
+                  data::Upgrade{.name = "c", .desc = "", .id = data::UpgradeKind::KeenBlade}};
     return game;
 }
 

@@ -190,7 +190,7 @@ TEST(SupplyRoom, ThreeDifferentItemsWithinThirtyPixels) {
     for (uint64_t seed = 1; seed <= 20; seed++) {
         Game game = supply_room(seed);
         ASSERT_EQ(game.pedestals.size(), 3u);
-        std::set<uint8_t> kinds;
+        std::set<data::ItemKind> kinds;
         for (const Pedestal& stand : game.pedestals) kinds.insert(stand.item.kind);
         EXPECT_EQ(kinds.size(), 3u) << seed;
 
