@@ -77,6 +77,9 @@ struct BiomePalette {
     uint32_t accent = 0;   // 0xRRGGBB floor detail; also the dungeon's colour on the HUD
 };
 
+// The bosses' attack sets, one for each dungeon in its order.
+enum class BossKind : uint8_t { Stone = 0, Ice = 1, Lava = 2, Swamp = 3, Machine = 4, Abyss = 5 };
+
 struct Biome {
     std::string_view id = {};                    // "stone" ... "abyss"
     std::string_view name = {};                  // dungeon name
@@ -86,47 +89,61 @@ struct Biome {
     float boss_hp = 0;                           // boss hit points, never scaled
     uint32_t boss_colour = 0;                    // 0xRRGGBB boss body
     uint32_t boss_accent = 0;                    // 0xRRGGBB boss glow and attack effects
-    uint32_t boss_kind = 0;                      // attack set of the boss, equal to the row index
+    BossKind boss_kind = BossKind::Stone;        // attack set of the boss, equal to the row index
 };
 
 inline constexpr std::array<Biome, 6> BIOMES{{
     {.id = "stone", .name = "石造地牢", .enemies = {EnemyType::Goblin, EnemyType::Goblin, EnemyType::Skeleton, EnemyType::Wisp},
      .palette = {0x2b2a33, 0x232029, 0x3c3a4a, 0x47443b, 0x6a5f56, 0x9b7c68},
-     .boss_name = "石像守卫", .boss_hp = 460, .boss_colour = 0x8a7a75, .boss_accent = 0xffe2a8, .boss_kind = 0},
+     .boss_name = "石像守卫", .boss_hp = 460, .boss_colour = 0x8a7a75, .boss_accent = 0xffe2a8, .boss_kind = BossKind::Stone},
     {.id = "ice", .name = "冰封洞窟", .enemies = {EnemyType::Wisp, EnemyType::Wisp, EnemyType::Skeleton, EnemyType::Golem},
      .palette = {0x1e2a3a, 0x18232f, 0x2b4640, 0x335454, 0x4d7e6e, 0x6fd0a0},
-     .boss_name = "霜巨像", .boss_hp = 560, .boss_colour = 0x5f8ca0, .boss_accent = 0x9bdfff, .boss_kind = 1},
+     .boss_name = "霜巨像", .boss_hp = 560, .boss_colour = 0x5f8ca0, .boss_accent = 0x9bdfff, .boss_kind = BossKind::Ice},
     {.id = "lava", .name = "熔岩深坑", .enemies = {EnemyType::Bug, EnemyType::Goblin, EnemyType::Beast, EnemyType::Shaman},
      .palette = {0x33221a, 0x2a1c14, 0x4a2a2e, 0x5c3434, 0xa84a3a, 0xff8a3d},
-     .boss_name = "熔岩领主", .boss_hp = 660, .boss_colour = 0xb05c3f, .boss_accent = 0xffd466, .boss_kind = 2},
+     .boss_name = "熔岩领主", .boss_hp = 660, .boss_colour = 0xb05c3f, .boss_accent = 0xffd466, .boss_kind = BossKind::Lava},
     {.id = "swamp", .name = "毒沼泽", .enemies = {EnemyType::Bug, EnemyType::Skeleton, EnemyType::Shaman, EnemyType::Warden},
      .palette = {0x1f2a24, 0x19231e, 0x2c3a31, 0x354a3d, 0x4f7a55, 0x8cd8a0},
-     .boss_name = "沼泽女王", .boss_hp = 760, .boss_colour = 0x5c8a6a, .boss_accent = 0xc8ffaa, .boss_kind = 3},
+     .boss_name = "沼泽女王", .boss_hp = 760, .boss_colour = 0x5c8a6a, .boss_accent = 0xc8ffaa, .boss_kind = BossKind::Swamp},
     {.id = "machine", .name = "机械废墟", .enemies = {EnemyType::Warden, EnemyType::Wisp, EnemyType::Beast, EnemyType::Golem},
      .palette = {0x20262e, 0x1a1f26, 0x2c3036, 0x353a3e, 0x4f7a7e, 0x6fe0d0},
-     .boss_name = "机械核心", .boss_hp = 880, .boss_colour = 0x4f7a7e, .boss_accent = 0x6fe0d0, .boss_kind = 4},
+     .boss_name = "机械核心", .boss_hp = 880, .boss_colour = 0x4f7a7e, .boss_accent = 0x6fe0d0, .boss_kind = BossKind::Machine},
     {.id = "abyss", .name = "深渊祭坛", .enemies = {EnemyType::Shaman, EnemyType::Warden, EnemyType::Beast, EnemyType::Wisp, EnemyType::Golem},
      .palette = {0x24202e, 0x1d1826, 0x332f44, 0x403a5a, 0x7a5f56, 0xc77dff},
-     .boss_name = "暗影之主", .boss_hp = 1000, .boss_colour = 0x6b4a7e, .boss_accent = 0xc77dff, .boss_kind = 5},
+     .boss_name = "暗影之主", .boss_hp = 1000, .boss_colour = 0x6b4a7e, .boss_accent = 0xc77dff, .boss_kind = BossKind::Abyss},
 }};
+
+constexpr bool bosses_are_rows() {
+    for (std::size_t i = 0; i < BIOMES.size(); i++)
+        if (static_cast<std::size_t>(BIOMES[i].boss_kind) != i) return false;
+    return true;
+}
+static_assert(bosses_are_rows(), "BIOMES rows in the order of BossKind");
 
 // The biome of a dungeon number; any number past the last dungeon reads the last.
 const Biome& biome(uint64_t dungeon);
 
 // What the banner calls each boss attack when it begins.
 struct BossAttacks {
-    uint32_t boss_kind = 0;                     // attack set, the row index
+    BossKind boss_kind = BossKind::Stone;       // attack set, the row index
     std::string_view boss = {};                 // boss display name
     std::array<std::string_view, 4> names = {}; // attacks 1..4 at index 0..3
 };
 
 inline constexpr std::array<BossAttacks, 6> BOSS_ATTACKS{{
-    {.boss_kind = 0, .boss = "石像守卫", .names = {"震地冲击", "碎石飞掷", "蛮力冲撞", "召唤石像"}},
-    {.boss_kind = 1, .boss = "霜巨像", .names = {"冰锥扇射", "冰霜领域", "冰柱突刺", "召唤霜灵"}},
-    {.boss_kind = 2, .boss = "熔岩领主", .names = {"熔岩池", "烈焰环", "岩浆冲锋", "召唤火虫"}},
-    {.boss_kind = 3, .boss = "沼泽女王", .names = {"毒雾蔓延", "追踪毒球", "虫群涌动", "缠足藤蔓"}},
-    {.boss_kind = 4, .boss = "机械核心", .names = {"激光扫射", "导弹齐射", "过载装甲", "召唤守卫"}},
-    {.boss_kind = 5, .boss = "暗影之主", .names = {"暗影瞬移", "暗影新星", "影分身", "虚空裂隙"}},
+    {.boss_kind = BossKind::Stone, .boss = "石像守卫", .names = {"震地冲击", "碎石飞掷", "蛮力冲撞", "召唤石像"}},
+    {.boss_kind = BossKind::Ice, .boss = "霜巨像", .names = {"冰锥扇射", "冰霜领域", "冰柱突刺", "召唤霜灵"}},
+    {.boss_kind = BossKind::Lava, .boss = "熔岩领主", .names = {"熔岩池", "烈焰环", "岩浆冲锋", "召唤火虫"}},
+    {.boss_kind = BossKind::Swamp, .boss = "沼泽女王", .names = {"毒雾蔓延", "追踪毒球", "虫群涌动", "缠足藤蔓"}},
+    {.boss_kind = BossKind::Machine, .boss = "机械核心", .names = {"激光扫射", "导弹齐射", "过载装甲", "召唤守卫"}},
+    {.boss_kind = BossKind::Abyss, .boss = "暗影之主", .names = {"暗影瞬移", "暗影新星", "影分身", "虚空裂隙"}},
 }};
+
+constexpr bool attacks_are_rows() {
+    for (std::size_t i = 0; i < BOSS_ATTACKS.size(); i++)
+        if (static_cast<std::size_t>(BOSS_ATTACKS[i].boss_kind) != i) return false;
+    return BOSS_ATTACKS.size() == BIOMES.size();
+}
+static_assert(attacks_are_rows(), "BOSS_ATTACKS: one row for each boss, in the order of BossKind");
 
 } // namespace data

@@ -13,13 +13,7 @@
 
 namespace {
 
-// The attack sets, by the dungeon's boss_kind.
-constexpr uint32_t STONE = 0;
-constexpr uint32_t ICE = 1;
-constexpr uint32_t LAVA = 2;
-constexpr uint32_t SWAMP = 3;
-constexpr uint32_t MACHINE = 4;
-constexpr uint32_t ABYSS = 5;
+using data::BossKind;
 
 constexpr float ENRAGED_RECOVERY = 0.62f; // phase 2 recovers this much faster
 constexpr float CHARGE_STOP = 1.05f;      // s: both charges stop here
@@ -49,7 +43,7 @@ struct AttackDef {
 using data::WeaponKind;
 
 // Attacks 1..4 of each boss at index 0..3; their names are data::BOSS_ATTACKS.
-constexpr std::array<std::array<AttackDef, 4>, 6> ATTACKS{{
+constexpr std::array<std::array<AttackDef, 4>, data::BIOMES.size()> ATTACKS{{
     {{ // stone
         {.release = 0.45f, .end = 1.0f, .recovery = 1.7f},
         {.release = 0.38f, .end = 0.8f, .recovery = 1.5f, .pattern = Pattern::Spread, .count = 2, .enraged_count = 2, .spacing = 0.22f,
@@ -96,7 +90,7 @@ constexpr std::array<std::array<AttackDef, 4>, 6> ATTACKS{{
 }};
 
 // One key per (boss, attack) for the switch over the special effects.
-constexpr int key(uint32_t boss_kind, int attack) { return static_cast<int>(boss_kind) * 10 + attack; }
+constexpr int key(BossKind boss_kind, int attack) { return static_cast<int>(boss_kind) * 10 + attack; }
 
 // Where the player stands as the boss sees it this frame.
 struct Aim {
@@ -125,31 +119,31 @@ void summon(Game& game, const Enemy& boss, data::EnemyType type, float radius, s
 }
 
 // The one-shot effect of an attack, apart from its volley.
-void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
+void release(Game& game, Enemy& boss, BossKind boss_kind, const Aim& aim) {
     const Vec2 here = position(boss);
     const Vec2 player = game.player->pos;
     switch (key(boss_kind, boss.attack)) {
-    case key(STONE, 1):
+    case key(BossKind::Stone, 1):
         place_hazard(game, HazardKind::Shockwave, here, boss.phase == 2 ? 270.0f : 200.0f, 0.62f, 2, boss.accent);
         if (game.setting_on(data::setting::SHAKE)) game.shake = 9;
         game.burst(here.x, here.y, 180, boss.accent, 18);
         break;
-    case key(STONE, 4):
+    case key(BossKind::Stone, 4):
         summon(game, boss, data::EnemyType::Golem, 78, {0, 1.6f});
         game.burst(here.x, here.y, 120, boss.accent, 10);
         break;
-    case key(ICE, 2):
+    case key(BossKind::Ice, 2):
         place_hazard(game, HazardKind::Slow, player, 94, 4.5f, 0, 0x8ef4ff);
         break;
-    case key(ICE, 3):
+    case key(BossKind::Ice, 3):
         place_hazard(game, HazardKind::Shockwave, here, 140, 0.55f, 2, 0x9bdfff);
         place_hazard(game, HazardKind::Shockwave, player, 120, 0.55f, 2, 0x9bdfff);
         game.burst(player.x, player.y, 130, 0x9bdfff, 8);
         break;
-    case key(ICE, 4):
+    case key(BossKind::Ice, 4):
         summon(game, boss, data::EnemyType::Wisp, 70, {0, 2.2f});
         break;
-    case key(LAVA, 1): {
+    case key(BossKind::Lava, 1): {
         game.spawn_hazard(HazardKind::Lava, player.x, player.y, 56, 6, 1);
         for (int pool = 0; pool < 2; pool++) {
             const Vec2 at = player + from_angle(TAU * game.rng.rand()) * 90;
@@ -157,39 +151,39 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
         }
         break;
     }
-    case key(LAVA, 4):
+    case key(BossKind::Lava, 4):
         summon(game, boss, data::EnemyType::Bug, 78, {0, 2.1f, 4.2f});
         break;
-    case key(SWAMP, 1):
+    case key(BossKind::Swamp, 1):
         place_hazard(game, HazardKind::Poison, player, 76, 5, 1, 0x8cd8a0);
         place_hazard(game, HazardKind::Poison, here, 66, 4, 1, 0x8cd8a0);
         break;
-    case key(SWAMP, 3):
+    case key(BossKind::Swamp, 3):
         summon(game, boss, data::EnemyType::Bug, 66, {0, 2.1f, 4.2f});
         summon(game, boss, data::EnemyType::Beast, 92, {0});
         break;
-    case key(SWAMP, 4):
+    case key(BossKind::Swamp, 4):
         place_hazard(game, HazardKind::Slow, player, 66, 3.5f, 0, 0x8cd8a0);
         game.burst(player.x, player.y, 90, 0x8cd8a0, 8);
         break;
-    case key(MACHINE, 1): {
+    case key(BossKind::Machine, 1): {
         // the laser starts off to one side and sweeps across the player
         const float sweep = game.rng.rand() < 0.5f ? 1.0f : -1.0f;
         game.beams.push_back(Beam{.pos = here, .angle = aim.angle - 0.55f * sweep, .spin = 1.15f * sweep, .length = 430,
                                   .width = 14, .age = 0, .life = 1.25f, .damage = 1.5f, .colour = boss.accent, .hit_cd = 0});
         break;
     }
-    case key(MACHINE, 3):
+    case key(BossKind::Machine, 3):
         boss.hp = std::min(boss.hp + 20, boss.max_hp);
         boss.armor = 0.45f;
         boss.armor_time = 1.8f;
         game.burst(here.x, here.y, 150, boss.accent, 16);
         if (game.setting_on(data::setting::SHAKE)) game.shake = 6;
         break;
-    case key(MACHINE, 4):
+    case key(BossKind::Machine, 4):
         summon(game, boss, data::EnemyType::Warden, 84, {0, 2.4f});
         break;
-    case key(ABYSS, 1): {
+    case key(BossKind::Abyss, 1): {
         // lands just short of the player, on the boss's side; a wall there keeps it home
         const Vec2 target = player - aim.unit * 96;
         const Vec2 landing = inside_field(target, 40);
@@ -201,14 +195,14 @@ void release(Game& game, Enemy& boss, uint32_t boss_kind, const Aim& aim) {
         game.burst(boss.x, boss.y, 150, 0xc77dff, 14);
         break;
     }
-    case key(ABYSS, 2):
+    case key(BossKind::Abyss, 2):
         place_hazard(game, HazardKind::Shockwave, here, 250, 0.7f, 2, 0xc77dff);
         break;
-    case key(ABYSS, 3):
+    case key(BossKind::Abyss, 3):
         summon(game, boss, data::EnemyType::Wisp, 72, {0, 2.6f});
         game.burst(here.x, here.y, 120, 0xc77dff, 10);
         break;
-    case key(ABYSS, 4):
+    case key(BossKind::Abyss, 4):
         for (const float share : {0.3f, 0.6f, 0.9f})
             place_hazard(game, HazardKind::Poison, here + aim.to_player * share, 54, 4, 1, 0xc77dff);
         break;
@@ -236,7 +230,7 @@ void fire_volley(Game& game, const Enemy& boss, const AttackDef& def, float angl
 
 void Game::update_boss(Enemy& boss, float dt) {
     assert(player && "the enemy update runs only with a hero on the field");
-    const uint32_t boss_kind = data::biome(dungeon).boss_kind;
+    const BossKind boss_kind = data::biome(dungeon).boss_kind;
 
     // the overload's armour wears off
     if (boss.armor_time > 0) {
@@ -269,13 +263,13 @@ void Game::update_boss(Enemy& boss, float dt) {
             boss.attack_count += 1;
             boss.attack_time = 0;
             boss.fired = false;
-            const std::string_view name = data::BOSS_ATTACKS[boss_kind].names[boss.attack - 1];
+            const std::string_view name = data::BOSS_ATTACKS[static_cast<std::size_t>(boss_kind)].names[boss.attack - 1];
             show_banner(std::string(boss.def.name) + "  " + std::string(name), 1.1f);
         }
         return;
     }
 
-    const AttackDef& def = ATTACKS[boss_kind][boss.attack - 1];
+    const AttackDef& def = ATTACKS[static_cast<std::size_t>(boss_kind)][boss.attack - 1];
     boss.attack_time += dt;
 
     // sparks gather round the boss while it winds up
@@ -293,7 +287,7 @@ void Game::update_boss(Enemy& boss, float dt) {
         // a charge keeps turning towards the player and ploughs through walls
         if (boss.attack_time >= def.release && boss.attack_time < CHARGE_STOP) {
             walk_enemy(boss, aim.unit * (def.charge_speed * dt), true);
-            if (boss_kind == LAVA) {
+            if (boss_kind == BossKind::Lava) {
                 boss.charge_time += dt;
                 if (boss.charge_time > 0.14f) {
                     boss.charge_time = 0;

@@ -146,7 +146,7 @@ TEST(Enemies, NoCatalogueRowIsABoss) {
 TEST(Biomes, EveryPoolNamesCatalogueEnemies) {
     for (std::size_t b = 0; b < data::BIOMES.size(); b++) {
         const data::Biome& biome = data::BIOMES[b];
-        EXPECT_EQ(biome.boss_kind, b);
+        EXPECT_EQ(std::size_t(biome.boss_kind), b);
         EXPECT_GE(biome.enemies.size(), 4u) << biome.id;
         for (data::EnemyType type : biome.enemies) EXPECT_LT(std::size_t(type), data::ENEMIES.size()) << biome.id;
     }
@@ -173,7 +173,7 @@ TEST(Biomes, DungeonsPastTheLastReadTheLast) {
 
 TEST(BossAttacks, OneRowPerBiomeBoss) {
     for (std::size_t b = 0; b < data::BOSS_ATTACKS.size(); b++) {
-        EXPECT_EQ(data::BOSS_ATTACKS[b].boss_kind, b);
+        EXPECT_EQ(std::size_t(data::BOSS_ATTACKS[b].boss_kind), b);
         EXPECT_EQ(data::BOSS_ATTACKS[b].boss, data::BIOMES[b].boss_name);
         for (std::string_view name : data::BOSS_ATTACKS[b].names) EXPECT_FALSE(name.empty());
     }
