@@ -35,7 +35,7 @@ ControlFrame Game::autopilot() const {
     ControlFrame out;
     switch (screen_of(scene)) {
     case Scene::Title:
-        out.a = title_row == uint64_t(TitleRow::Start);
+        out.a = title_row == TitleRow::Start;
         break;
     case Scene::Lobby:
         if (panel != Panel::None || !player) break;

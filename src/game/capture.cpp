@@ -76,7 +76,7 @@ void stage_lobby(Game& g) {
 
 void title(Game& g) {
     g.scene = Scene::Title;
-    g.title_row = uint64_t(TitleRow::Start);
+    g.title_row = TitleRow::Start;
     g.notice_timer = 0;
 }
 
@@ -107,7 +107,7 @@ void heroes(Game& g) {
 void params(Game& g) {
     stage_lobby(g);
     g.panel = Panel::Menu;
-    g.menu_tab = uint64_t(MenuTab::Settings);
+    g.menu_tab = MenuTab::Settings;
     g.menu_row = 1;
 }
 

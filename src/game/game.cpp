@@ -68,7 +68,7 @@ void Game::update(const ControlFrame& controls, float dt) {
 
 void Game::open_menu() {
     panel = Panel::Menu;
-    menu_tab = uint64_t(MenuTab::Settings);
+    menu_tab = MenuTab::Settings;
     menu_row = 0;
 }
 
@@ -83,12 +83,12 @@ void Game::update_title(const ControlFrame& controls, float dt) {
     }
     if (notice_timer > 0) notice_timer -= dt;
 
-    if (controls.up) title_row = (title_row + TITLE_ROWS - 1) % TITLE_ROWS;
-    if (controls.down) title_row = (title_row + 1) % TITLE_ROWS;
+    if (controls.up) title_row = step(title_row, -1, TITLE_ROWS);
+    if (controls.down) title_row = step(title_row, 1, TITLE_ROWS);
     if (controls.up || controls.down) play(Sfx::MenuMove);
     if (!controls.a) return;
     play(Sfx::MenuConfirm);
-    switch (static_cast<TitleRow>(title_row)) {
+    switch (title_row) {
     case TitleRow::Start: start_run(); break;
     case TitleRow::Continue: resume_run(); break;
     case TitleRow::Gallery:

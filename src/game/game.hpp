@@ -30,12 +30,17 @@ inline constexpr float AUTOSAVE_PERIOD = 6; // s between the autosaves of a run 
 inline constexpr int32_t LOBBY_SHIELD = 3;  // the shield a hero has in the lobby, at most
 
 // The title screen's entries, top to bottom: 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出.
-enum class TitleRow : uint8_t { Start = 0, Continue = 1, Gallery = 2, Settings = 3, SaveAndQuit = 4 };
+enum class TitleRow : uint64_t { Start = 0, Continue = 1, Gallery = 2, Settings = 3, SaveAndQuit = 4 };
 inline constexpr uint64_t TITLE_ROWS = 5;
 
 // The menu's tabs, left to right: 角色, 装备, 设置, 进度.
-enum class MenuTab : uint8_t { Hero = 0, Gear = 1, Settings = 2, Progress = 3 };
+enum class MenuTab : uint64_t { Hero = 0, Gear = 1, Settings = 2, Progress = 3 };
 inline constexpr uint64_t MENU_TABS = 4;
+
+// The entry `by` steps on from `at` in a ring of `count`, up and down alike.
+template <typename Entry> constexpr Entry step(Entry at, int64_t by, uint64_t count) {
+    return static_cast<Entry>((static_cast<uint64_t>(at) + count + static_cast<uint64_t>(by)) % count);
+}
 
 // An overlay that takes the frame's input while it is open.
 enum class Panel : uint8_t { None = 0, Menu = 1, Offer = 2, Rack = 3, Closet = 4, Gallery = 5 };
@@ -68,8 +73,8 @@ struct Game {
     // Screens and interface
     Scene scene = Scene::Title;
     Panel panel = Panel::None;
-    uint64_t title_row = 0;                // title menu entry, a TitleRow
-    uint64_t menu_tab = 0;                 // menu tab, a MenuTab
+    TitleRow title_row = TitleRow::Start;  // title menu entry
+    MenuTab menu_tab = MenuTab::Hero;      // menu tab
     uint64_t menu_row = 0;                 // row of the settings tab
     uint64_t offer_row = 0;                // upgrade offer row, 0..2
     uint64_t rack_cursor = 0;              // rack gun cursor, 0..14

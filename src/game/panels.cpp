@@ -30,11 +30,11 @@ void Game::update_panel(const ControlFrame& controls) {
     }
 
     // the menu, and any other panel routed here
-    if (controls.l1 || controls.x) menu_tab = (menu_tab + MENU_TABS - 1) % MENU_TABS;
-    if (controls.r1 || controls.y) menu_tab = (menu_tab + 1) % MENU_TABS;
+    if (controls.l1 || controls.x) menu_tab = step(menu_tab, -1, MENU_TABS);
+    if (controls.r1 || controls.y) menu_tab = step(menu_tab, 1, MENU_TABS);
     if (controls.l1 || controls.x || controls.r1 || controls.y) play(Sfx::MenuMove);
     // the settings are the only tab that takes input besides the tab keys
-    if (menu_tab == uint64_t(MenuTab::Settings)) {
+    if (menu_tab == MenuTab::Settings) {
         const uint64_t rows = RETURN_ROW + (scene == Scene::Play ? 1 : 0);
         if (controls.up) menu_row = (menu_row + rows - 1) % rows;
         if (controls.down) menu_row = (menu_row + 1) % rows;
@@ -59,8 +59,8 @@ void Game::update_panel(const ControlFrame& controls) {
             }
         }
     } else {
-        if (controls.left) menu_tab = (menu_tab + MENU_TABS - 1) % MENU_TABS;
-        if (controls.right) menu_tab = (menu_tab + 1) % MENU_TABS;
+        if (controls.left) menu_tab = step(menu_tab, -1, MENU_TABS);
+        if (controls.right) menu_tab = step(menu_tab, 1, MENU_TABS);
         if (controls.left || controls.right) play(Sfx::MenuMove);
     }
     if (controls.b || controls.start) {

@@ -270,8 +270,8 @@ void draw_menu(const Game& game) {
     rect(0, 0, 640, 480, SHROUD);
     rect(20, 18, 600, 444, PANEL_FILL);
     rect_lines(20, 18, 600, 444, PANEL_EDGE);
-    menu_tabs(game.menu_tab);
-    switch (static_cast<MenuTab>(game.menu_tab)) {
+    menu_tabs(static_cast<uint64_t>(game.menu_tab));
+    switch (game.menu_tab) {
     case MenuTab::Hero: hero_page(game); break;
     case MenuTab::Gear: gear_page(game); break;
     case MenuTab::Settings: settings_page(game); break;

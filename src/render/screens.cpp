@@ -73,7 +73,7 @@ void title_menu(const Game& game) {
     for (std::size_t i = 0; i < TITLE_ENTRIES.size(); i++) {
         const TitleEntry& row = TITLE_ENTRIES[i];
         const float y = float(150 + 34 * i);
-        const bool under_cursor = game.title_row == i;
+        const bool under_cursor = static_cast<std::size_t>(game.title_row) == i;
         const bool enabled = saved_run || !row.needs_saved_run;
         rect(200, y, 240, 28, under_cursor ? ROW_FILL : gfx::rgb(0x0D2432));
         if (under_cursor) {

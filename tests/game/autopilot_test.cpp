@@ -89,7 +89,7 @@ TEST(Autopilot, ScreensAndPanels) {
         Game game = gunner();
         game.scene = c.scene;
         game.panel = c.panel;
-        game.title_row = c.title_row;
+        game.title_row = static_cast<TitleRow>(c.title_row);
         game.result_lock = c.result_lock;
         game.spawn_enemy(data::EnemyType::Goblin, 400, 216);
         const ControlFrame controls = game.autopilot();

@@ -52,17 +52,17 @@ TEST(CaptureScene, ScreensAndPanels) {
     for (const Case& c : cases) {
         Game game = fresh();
         // leftovers a staged screen must put right
-        game.title_row = 3;
+        game.title_row = TitleRow::Settings;
         game.gallery_cursor = game.rack_cursor = game.rack_slot = game.closet_cursor = 4;
         game.capture_scene(c.name);
         EXPECT_EQ(game.scene, c.scene) << c.name;
         EXPECT_EQ(game.panel, c.panel) << c.name;
         if (c.panel == Panel::Menu) {
-            EXPECT_EQ(game.menu_tab, 2u) << c.name;
+            EXPECT_EQ(game.menu_tab, MenuTab::Settings) << c.name;
             EXPECT_EQ(game.menu_row, c.menu_row) << c.name;
         }
         if (c.name == "title") {
-            EXPECT_EQ(game.title_row, 0u);
+            EXPECT_EQ(game.title_row, TitleRow::Start);
         } else if (c.name == "gallery") {
             EXPECT_EQ(game.gallery_cursor, 0u);
         } else if (c.name == "rack") {

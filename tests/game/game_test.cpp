@@ -68,12 +68,12 @@ TEST(Title, MenuCursorWrapsAndCancels) {
     };
     for (const Case& c : cases) {
         Game game = fresh();
-        game.title_row = c.from;
+        game.title_row = static_cast<TitleRow>(c.from);
         ControlFrame controls{};
         controls.up = c.up;
         controls.down = c.down;
         game.update(controls, 0.016f);
-        EXPECT_EQ(game.title_row, c.to) << c.from << " up " << c.up << " down " << c.down;
+        EXPECT_EQ(static_cast<uint64_t>(game.title_row), c.to) << c.from << " up " << c.up << " down " << c.down;
     }
 }
 
@@ -92,23 +92,23 @@ TEST(Title, EntriesOpenTheirScreens) {
     EXPECT_FALSE(start.room->door_open);
 
     Game gallery = fresh();
-    gallery.title_row = 2;
+    gallery.title_row = TitleRow::Gallery;
     gallery.gallery_cursor = 9;
     gallery.update(press(&ControlFrame::a), 0.016f);
     EXPECT_EQ(gallery.panel, Panel::Gallery);
     EXPECT_EQ(gallery.gallery_cursor, 0u);
 
     Game settings = fresh();
-    settings.title_row = 3;
+    settings.title_row = TitleRow::Settings;
     settings.menu_row = 5;
     settings.update(press(&ControlFrame::a), 0.016f);
     EXPECT_EQ(settings.panel, Panel::Menu);
-    EXPECT_EQ(settings.menu_tab, 2u);
+    EXPECT_EQ(settings.menu_tab, MenuTab::Settings);
     EXPECT_EQ(settings.menu_row, 0u);
 
     // saving off still tells the player the progress is kept
     Game quit = fresh();
-    quit.title_row = 4;
+    quit.title_row = TitleRow::SaveAndQuit;
     quit.update(press(&ControlFrame::a), 0.016f);
     EXPECT_EQ(quit.scene, Scene::Title);
     EXPECT_EQ(quit.notice, "进度已保存");
@@ -143,7 +143,7 @@ TEST(Lobby, StartOpensTheMenuOnSettings) {
     game.enter_lobby();
     game.update(press(&ControlFrame::start), 0.016f);
     EXPECT_EQ(game.panel, Panel::Menu);
-    EXPECT_EQ(game.menu_tab, 2u);
+    EXPECT_EQ(game.menu_tab, MenuTab::Settings);
 }
 
 class PlayFrame : public ::testing::Test {
@@ -347,7 +347,7 @@ TEST_F(CreateGame, ReadsTheProgressionFileAndSaves) {
     EXPECT_EQ(game.skin_index, 1u);
 
     // the title's 存档并退出 writes the record back
-    game.title_row = 4;
+    game.title_row = TitleRow::SaveAndQuit;
     game.meta.coins = 5;
     game.update(press(&ControlFrame::a), 0.016f);
     EXPECT_EQ(Meta::load().coins, 5);

@@ -99,28 +99,28 @@ TEST(Menu, TabKeys) {
     };
     for (const Case& c : cases) {
         Game game = menu_in(Scene::Lobby);
-        game.menu_tab = c.from;
+        game.menu_tab = static_cast<MenuTab>(c.from);
         game.update(c.keys, 0.016f);
-        EXPECT_EQ(game.menu_tab, c.to) << "from " << c.from;
+        EXPECT_EQ(static_cast<uint64_t>(game.menu_tab), c.to) << "from " << c.from;
     }
 }
 
 TEST(Menu, SwitchingToSettingsAndRightInOneFrameChangesTheValue) {
     Game game = menu_in(Scene::Lobby);
-    game.menu_tab = 1;
+    game.menu_tab = MenuTab::Gear;
     game.menu_row = data::setting::AIM;
     ControlFrame c{};
     c.r1 = c.right = true;
     game.update(c, 0.016f);
-    EXPECT_EQ(game.menu_tab, 2u);
+    EXPECT_EQ(game.menu_tab, MenuTab::Settings);
     EXPECT_EQ(game.settings[data::setting::AIM], 0u);
 
     // right alone on the gear tab only moves the tab
     Game gear = menu_in(Scene::Lobby);
-    gear.menu_tab = 1;
+    gear.menu_tab = MenuTab::Gear;
     gear.menu_row = data::setting::AIM;
     gear.update(press(&ControlFrame::right), 0.016f);
-    EXPECT_EQ(gear.menu_tab, 2u);
+    EXPECT_EQ(gear.menu_tab, MenuTab::Settings);
     EXPECT_EQ(gear.settings[data::setting::AIM], 1u);
 }
 
@@ -135,10 +135,10 @@ TEST(Menu, BOrStartCloses) {
 TEST(Menu, NothingWithoutAPanel) {
     Game game = menu_in(Scene::Play);
     game.panel = Panel::None;
-    game.menu_tab = 2;
+    game.menu_tab = MenuTab::Settings;
     game.update_panel(press(&ControlFrame::right));
     game.update_panel(press(&ControlFrame::l1));
-    EXPECT_EQ(game.menu_tab, 2u);
+    EXPECT_EQ(game.menu_tab, MenuTab::Settings);
     EXPECT_EQ(game.settings[0], 2u);
 }
 

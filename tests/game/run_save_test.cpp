@@ -186,7 +186,7 @@ TEST_F(SaveRunFile, AFailedSaveIsToldAndTheNextOneTriesAgain) {
     std::ofstream(dir / "blocker") << "a file where the folder should be";
     use_dir((dir / "blocker" / "saves").string());
     Game game = Game::with_meta(SEED, Meta{}, true);
-    game.title_row = static_cast<uint64_t>(TitleRow::SaveAndQuit);
+    game.title_row = TitleRow::SaveAndQuit;
     game.update(press(&ControlFrame::a), 0.016f);
     EXPECT_EQ(game.notice, "存档失败");
     EXPECT_TRUE(game.save_failed);
@@ -340,7 +340,7 @@ TEST(ResumeRun, AStagePastThePlanResumesInTheLastRoom) {
 
 TEST(ResumeRun, NoSavedRunOnlyShowsTheNotice) {
     Game game = fresh(SEED, Meta{.owned = {0, 4}, .hero = 4, .skin = 2, .coins = 77});
-    game.title_row = 1;
+    game.title_row = TitleRow::Continue;
     game.clock = 3;
     const Game before = game;
     game.update(press(&ControlFrame::a), 0.02f);
@@ -355,7 +355,7 @@ TEST(ResumeRun, NoSavedRunOnlyShowsTheNotice) {
     EXPECT_EQ(game.hero_index, before.hero_index);
     EXPECT_EQ(game.skin_index, before.skin_index);
     EXPECT_EQ(game.hero_def.id, before.hero_def.id);
-    EXPECT_EQ(game.title_row, 1u);
+    EXPECT_EQ(game.title_row, TitleRow::Continue);
     EXPECT_EQ(game.rng.state, before.rng.state);
     EXPECT_FALSE(game.player);
     EXPECT_FALSE(game.room);

@@ -119,7 +119,7 @@ TEST(WholeRun, FromTheTitleToTheLastCrownAndBackToTheLobby) {
 
     // 开始游戏
     ASSERT_EQ(game.scene, Scene::Title);
-    ASSERT_EQ(game.title_row, 0u);
+    ASSERT_EQ(game.title_row, TitleRow::Start);
     run.frame(press(&ControlFrame::a));
     ASSERT_EQ(game.scene, Scene::Lobby);
     ASSERT_TRUE(game.player);

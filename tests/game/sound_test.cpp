@@ -247,7 +247,7 @@ TEST(Sound, TheTitleAndItsMenusStepConfirmAndCloseAndAQuietFrameIsSilent) {
     EXPECT_TRUE(frame(game, NOTHING).empty());
 
     // starting a run, the lobby's menu opened and closed, then the portal: a confirm and the teleport
-    game.title_row = 0;
+    game.title_row = TitleRow::Start;
     EXPECT_EQ(frame(game, press(&ControlFrame::a)), Sounds{Sfx::MenuConfirm});
     ASSERT_EQ(game.scene, Scene::Lobby);
     EXPECT_TRUE(frame(game, NOTHING).empty());

@@ -61,7 +61,7 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
     for (const Case& c : cases) {
         Game game = fresh(7);
         game.scene = c.scene;
-        game.menu_tab = 2;
+        game.menu_tab = MenuTab::Settings;
         game.menu_row = c.menu_row;
         game.confirm_timer = c.confirm;
         const auto screen = menu(game);
@@ -86,7 +86,7 @@ TEST(MenuSettings, NinthRowOnlyInPlay) {
 
 TEST(MenuSettings, SelectedRowShowsItsValueBetweenArrows) {
     Game game = fresh(7);
-    game.menu_tab = 2;
+    game.menu_tab = MenuTab::Settings;
     game.menu_row = 1;
     game.settings[data::setting::VOLUME] = 3;
     game.settings[data::setting::FPS] = 0;
@@ -104,7 +104,7 @@ TEST(MenuSettings, ArrowClearsValuesOfEveryWidth) {
     for (std::size_t r = 0; r < data::SETTINGS.size(); r++)
         for (uint64_t v = 0; v < data::SETTINGS[r].options.size(); v++) {
             Game game = fresh(7);
-            game.menu_tab = 2;
+            game.menu_tab = MenuTab::Settings;
             game.menu_row = r;
             game.settings[r] = v;
             const auto screen = menu(game);
@@ -126,7 +126,7 @@ TEST(MenuSettings, ArrowClearsValuesOfEveryWidth) {
 TEST(MenuSettings, RuleClearsTheReturnRow) {
     Game game = fresh(7);
     game.scene = Scene::Play;
-    game.menu_tab = 2;
+    game.menu_tab = MenuTab::Settings;
     game.menu_row = 8;
     const auto screen = menu(game);
     const auto rule = std::ranges::find_if(
@@ -161,7 +161,7 @@ TEST(Panels, FootersEndAboveTheEdge) {
 TEST(Menu, TabOfThePageIsLit) {
     for (uint64_t tab = 0; tab < 4; tab++) {
         Game game = fresh(7);
-        game.menu_tab = tab;
+        game.menu_tab = static_cast<MenuTab>(tab);
         const auto screen = menu(game);
         for (uint64_t other = 0; other < 4; other++) {
             const bool lit = other == tab;
@@ -182,7 +182,7 @@ TEST(MenuHero, NumbersInTheirForms) {
     p.crit_chance = 0.064f;
     game.kills = 12;
     game.damage_dealt = 88.8f;
-    game.menu_tab = 0;
+    game.menu_tab = MenuTab::Hero;
     const auto screen = menu(game);
     EXPECT_TRUE(shows(screen, "骑士", 16, GOLD, 40, 68));
     EXPECT_TRUE(shows(screen, "生命 9/10   护盾 3/3", 10, NAME, 40, 94));
@@ -206,7 +206,7 @@ TEST(MenuGear, CarriedGunsWithRoundsAndCapacity) {
     p.ammo[1] = 4;
     p.mag_mult = 1.5f;
     game.run_coins = 7;
-    game.menu_tab = 1;
+    game.menu_tab = MenuTab::Gear;
     const auto screen = menu(game);
     EXPECT_TRUE(shows(screen, "1. 手枪", 11, NAME, 40, 92));
     EXPECT_TRUE(shows(screen, "2. 双管猎枪", 11, CYAN, 40, 116)); // the gun in hand
@@ -233,7 +233,7 @@ TEST(MenuProgress, PlaceInTheRun) {
     };
     for (const Case& c : cases) {
         game.stage = c.stage;
-        game.menu_tab = 3;
+        game.menu_tab = MenuTab::Progress;
         game.meta.coins = 99;
         EXPECT_TRUE(shows(menu(game), c.place, 11, LABEL, 40, 114)) << c.place;
     }

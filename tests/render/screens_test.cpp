@@ -40,7 +40,7 @@ TEST(Title, ContinueIsGreyWithoutASavedRun) {
     for (const Case& c : cases) {
         Game game = fresh(7);
         if (c.saved_run) game.meta.run = ::Run{.stage = 12};
-        game.title_row = c.title_row;
+        game.title_row = static_cast<TitleRow>(c.title_row);
         const auto screen = title(game);
         SCOPED_TRACE(testing::Message() << "saved " << c.saved_run << " row " << c.title_row);
         EXPECT_TRUE(shows(screen, "继续冒险", 14, c.label, 222, 192));
@@ -53,7 +53,7 @@ TEST(Title, ContinueIsGreyWithoutASavedRun) {
 TEST(Title, CursorMarksItsRowOnly) {
     for (uint64_t row = 0; row < 5; row++) {
         Game game = fresh(7);
-        game.title_row = row;
+        game.title_row = static_cast<TitleRow>(row);
         const auto screen = title(game);
         std::vector<int> marked; // rows with the triangle at their right end
         for (const gfx::Call& c : screen)
