@@ -248,6 +248,8 @@ TEST_F(EvdevTest, StickAxisRanges) {
         {{.value = 0, .minimum = 0, .maximum = 255, .flat = 0}, -1.0f},
         {{.value = 130, .minimum = 0, .maximum = 255, .flat = 15}, 0.0f}, // resting in the flat band
         {{.value = 191, .minimum = 0, .maximum = 255, .flat = 15}, (191 - 127.5f) / 127.5f},
+        {{.value = 142, .minimum = 0, .maximum = 254, .flat = 15}, 0.0f},        // an offset of exactly flat is still flat
+        {{.value = 143, .minimum = 0, .maximum = 254, .flat = 15}, 16 / 127.0f}, // one past it is not
         {{.value = -32768, .minimum = -32768, .maximum = 32767, .flat = 0}, -1.0f},
         {{.value = 0, .minimum = -32768, .maximum = 32767, .flat = 16}, 0.0f},
         {{.value = 40000, .minimum = -32768, .maximum = 32767, .flat = 0}, 1.0f}, // out of range: clamped

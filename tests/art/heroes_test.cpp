@@ -220,7 +220,7 @@ TEST(HeroModels, EachKindHasItsPainter) {
 }
 
 TEST(HeroSprites, SizeAnchorAndPictureOfTheCache) {
-    for (uint32_t hero = 0; hero < 10; ++hero) {
+    for (uint32_t hero = 0; hero < data::HEROES.size(); ++hero) {
         const art::SpriteRef s = art::hero_sprite(hero, true, 2, 1);
         EXPECT_EQ(s->width, 18);
         EXPECT_EQ(s->height, 24);

@@ -78,9 +78,9 @@ TEST(Weapons, GunsAreRangedWithMagazinesAndTheirOwnPainter) {
 }
 
 TEST(Weapons, SignatureOfEveryHeroMatchesItsRow) {
-    ASSERT_EQ(data::SIGNATURES.size(), 10u);
+    ASSERT_EQ(data::SIGNATURES.size(), data::HEROES.size());
     for (const data::HeroDef& hero : data::HEROES) {
-        const data::WeaponDef& sig = data::weapon(15 + hero.number);
+        const data::WeaponDef& sig = data::weapon(data::GUNS.size() + hero.number);
         EXPECT_EQ(&sig, &data::SIGNATURES[hero.number]);
         EXPECT_EQ(sig.name, hero.signature_weapon) << hero.id;
         EXPECT_EQ(sig.hero, hero.id);

@@ -109,6 +109,22 @@ TEST(Swings, ArcWrapsAcrossTheBackAndPointBlankIgnoresIt) {
     EXPECT_FLOAT_EQ(fight.enemy(close_behind).hp, 11); // once, not every frame
 }
 
+// Point-blank means nearer than 0.55 of the reach: 28.6 px for the knight's blade.
+TEST(Swings, PointBlankEndsAtFiftyFiveHundredthsOfTheReach) {
+    struct Case {
+        float distance;
+        bool struck;
+    };
+    for (const Case c : {Case{28.5f, true}, Case{28.7f, false}}) {
+        Fight fight({500, 380});
+        const Vec2 centre{300, 216};
+        const uint32_t behind = fight.add(data::EnemyType::Goblin, centre + from_angle(0) * c.distance);
+        fight.game.swings.push_back(swing_of(KNIGHT_BLADE, centre, PI, false)); // the blade sweeps the far side
+        fight.game.update_swings(0.01f);
+        EXPECT_EQ(struck(fight.game.swings[0], behind), c.struck) << c.distance;
+    }
+}
+
 TEST(Swings, StrikeThroughWalls) {
     Fight fight({500, 380});
     fight.wall(12, 1, 12, 16); // x 288..312

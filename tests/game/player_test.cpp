@@ -504,6 +504,8 @@ TEST(PlayerHurt, ShieldAndHealth) {
     struct Case { const char* what; uint64_t hero; int32_t shield; float amount; int32_t shield_after; float hp_lost; float invuln; float shake; };
     const Case cases[] = {
         {"guard's shield holds a light blow", GUARD, 1, 5, 1, 4, 0.5f, 0},
+        {"guard's shield still holds at 8", GUARD, 1, 8, 1, 6.4f, 0.5f, 0},
+        {"and just under 9", GUARD, 1, 8.99f, 1, 0.8f * 8.99f, 0.5f, 0},
         {"guard's shield breaks at 9", GUARD, 1, 9, 0, 0, 0.8f, 0},
         {"one point takes a boss hit", KNIGHT, 1, 50, 0, 0, 0.8f, 0},
         {"no shield: health", KNIGHT, 0, 3, 0, 3, 1.0f, 6},
