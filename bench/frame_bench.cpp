@@ -83,7 +83,7 @@ void run(benchmark::State& state, std::string_view name, Measured part) {
 void BM_StartUp(benchmark::State& state) {
     const std::string file = Meta{}.text();
     for (auto _ : state) {
-        Game game = Game::with_meta(0x5A17C0DE, Meta::parse(file), false);
+        Game game = Game::with_meta(BASE_SEED, Meta::parse(file), false);
         for (const audio::Effect& effect : audio::EFFECTS) benchmark::DoNotOptimize(audio::synthesize(effect.patch));
         game.update(ControlFrame{}, FRAME);
         render::draw(game);

@@ -20,7 +20,7 @@ inline constexpr std::array<std::string_view, 19> SCENES{
 // A sixth-dungeon fight with the hero firing the shotgun into a crowd of
 // `scale` x (14 enemies, 300 bullets, 360 particles, 3 hazards, 2 beams).
 inline Game crowded_room(int scale) {
-    Game game = Game::with_meta(0x5A17C0DE, Meta{}, false);
+    Game game = Game::with_meta(BASE_SEED, Meta{}, false);
     game.start_run();
     game.enter_dungeon();
     game.enter_room(26);
@@ -57,7 +57,7 @@ inline Game crowded_room(int scale) {
 // The scene of that name, staged with saving off.
 inline Game staged(std::string_view name) {
     if (name == "crowd") return crowded_room(1);
-    Game game = Game::with_meta(0x5A17C0DE, Meta{}, false);
+    Game game = Game::with_meta(BASE_SEED, Meta{}, false);
     game.capture_scene(std::string(name));
     game.settings[data::setting::PARTICLES] = 2; // 高
     return game;

@@ -9,7 +9,7 @@ namespace {
 
 void BM_EnterRoom(benchmark::State& state) {
     const uint64_t stage = static_cast<uint64_t>(state.range(0));
-    Game game = Game::with_meta(0x5A17C0DE, Meta{}, false);
+    Game game = Game::with_meta(BASE_SEED, Meta{}, false);
     game.reset_run();
     game.scene = Scene::Play;
     for (auto _ : state) {

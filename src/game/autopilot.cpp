@@ -12,7 +12,6 @@ namespace {
 
 constexpr Vec2 PORTAL{data::PORTAL_X, data::PORTAL_Y};
 constexpr float PORTAL_REACH = 26; // px: near enough to press A, well inside the station's reach
-constexpr Vec2 DOOR{588, 156};     // the middle of the gap in the right-hand wall
 constexpr float GUN_RANGE = 120;   // px a gunner keeps from its target
 
 constexpr int CELLS = Room::COLS * Room::ROWS;
@@ -73,7 +72,7 @@ ControlFrame Game::autopilot() const {
         };
         if (!target) {
             // a boss room keeps its door shut until the offer: stand and wait
-            if (room && room->door_open) walk_to(DOOR);
+            if (room && room->door_open) walk_to(Room::DOOR);
             break;
         }
 

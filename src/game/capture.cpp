@@ -32,8 +32,6 @@ constexpr std::array<HangingShot, 6> FIGHT_SHOTS{{
 
 constexpr std::array<Vec2, 3> MELEE_SKELETONS{{{256, 200.4f}, {261, 234.5f}, {266, 268.6f}}};
 
-// The skill picture's ring lies here; the mage steps onto it after casting.
-constexpr Vec2 SKILL_CENTRE{300, 216};
 
 // Where the fifth boss is pictured, away from its entry point so both show.
 constexpr Vec2 BOSS_STAND{372, 194.4f};
@@ -158,12 +156,12 @@ void skill(Game& g) {
     stage_room(g, 1);
     g.set_hero(2); // the mage
     g.use_skill();
-    g.player->pos = SKILL_CENTRE;
+    g.player->pos = Room::CENTRE;
     g.player->invuln = 0;
     // rings by radius, so bolts of different sizes do not cover each other
     for (Bullet& bullet : g.bullets) {
         const float d = 52.0f + 22.0f * static_cast<float>(static_cast<int>(bullet.radius) % 4);
-        bullet.pos = SKILL_CENTRE + bullet.dir * d;
+        bullet.pos = Room::CENTRE + bullet.dir * d;
         bullet.speed = 0;
         bullet.life = 9;
     }
@@ -172,7 +170,7 @@ void skill(Game& g) {
 void combo(Game& g) {
     Player& p = stage_room(g, 2);
     p.ult_charge = MAX_ULT_CHARGE;
-    p.pos = {300, 216};
+    p.pos = Room::CENTRE;
     g.spawn_enemy(data::EnemyType::Goblin, 300, 129.6f);
     g.spawn_enemy(data::EnemyType::Goblin, 372, 302.4f);
     g.spawn_enemy(data::EnemyType::Skeleton, 480, 172.8f);

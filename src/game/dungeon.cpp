@@ -12,8 +12,6 @@ namespace {
 // Every dungeon runs the same five rooms.
 constexpr RoomKind DUNGEON_ROOMS[] = {RoomKind::Fight, RoomKind::Fight, RoomKind::Elite, RoomKind::Supply, RoomKind::Boss};
 
-// The entry point by the left wall, where every room starts the hero.
-constexpr Vec2 ENTRY{38.4f, 216};
 
 // "{dungeon}-{room}  {name}", both numbers counted from 1.
 std::string room_title(const RoomInfo& info) {
@@ -92,7 +90,7 @@ void Game::enter_room(uint64_t s) {
     boss_timer = 0;
 
     if (player) {
-        player->pos = ENTRY;
+        player->pos = Room::ENTRY;
         player->invuln = 1.4f; // spawn protection at the door
         player->dash_time = 0;
     }
@@ -101,7 +99,7 @@ void Game::enter_room(uint64_t s) {
     switch (info.kind) {
     case RoomKind::Lobby: break;
     case RoomKind::Fight: {
-        const Vec2 from = player ? player->pos : ENTRY;
+        const Vec2 from = player ? player->pos : Room::ENTRY;
         const uint64_t count = static_cast<uint64_t>(std::floor(rng.rand() * 2)) + s / 5 + 5;
         for (uint64_t i = 0; i < count; i++) {
             spawn_far(biome.enemies[rng.rand_index(biome.enemies.size())], from.x, from.y, 150);
@@ -133,7 +131,7 @@ void Game::enter_room(uint64_t s) {
     case RoomKind::Boss: {
         enemies.push_back(make_boss(biome, next_uid++));
         const data::EnemyType minion = info.dungeon <= 2 ? data::EnemyType::Skeleton : data::EnemyType::Wisp;
-        for (uint64_t i = 0; i < 2 * info.dungeon + 4; i++) spawn_far(minion, 300, 216, 120);
+        for (uint64_t i = 0; i < 2 * info.dungeon + 4; i++) spawn_far(minion, Room::CENTRE.x, Room::CENTRE.y, 120);
         show_banner("首领  " + std::to_string(info.dungeon + 1) + "  " + std::string(biome.boss_name), 2.2f);
         break;
     }

@@ -15,8 +15,6 @@ namespace {
 constexpr ShotDef SKELETON_SHOT{.radius = 4, .damage = 1, .speed = 210, .life = 3.4f, .colour = 0xffd166, .kind = data::WeaponKind::Plain};
 constexpr ShotDef SHAMAN_SHOT{.radius = 4, .damage = 1, .speed = 190, .life = 3.4f, .colour = 0xc7a0ff, .kind = data::WeaponKind::Plain};
 
-// Where an enemy stuck in a wall heads when no free tile lies within five tiles.
-constexpr Vec2 ROOM_CENTRE{300, 216};
 
 // The record with this uid, looked for first where it was; null once it has been killed.
 Enemy* refind(Game& game, std::size_t at, uint32_t uid) {
@@ -100,7 +98,7 @@ void Game::update_enemies(float dt) {
 void Game::leave_wall(Enemy& enemy, float dt) const {
     if (enemy.noclip_time > 0 || free_at(enemy.x, enemy.y, enemy.r)) return;
     const Vec2 at = enemy.pos();
-    const Vec2 target = nearest_free(enemy.x, enemy.y, enemy.r).value_or(ROOM_CENTRE);
+    const Vec2 target = nearest_free(enemy.x, enemy.y, enemy.r).value_or(Room::CENTRE); // no free tile within five: the middle
     const float d = std::max(distance(target, at), 1.0f);
     const Vec2 to = d < 285 * dt ? target : at + (target - at) * (190 * dt / d);
     enemy.x = to.x;

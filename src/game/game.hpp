@@ -26,7 +26,8 @@ enum class Scene : uint8_t { Title = 0, Lobby = 1, Play = 2, Results = 3 };
 // The screen a scene byte stands for: any value above Play is the results.
 constexpr Scene screen_of(Scene scene) { return scene > Scene::Play ? Scene::Results : scene; }
 
-inline constexpr float AUTOSAVE_PERIOD = 6; // s between the autosaves of a run in play
+inline constexpr uint64_t BASE_SEED = 0x5A17C0DE; // the seed of every game the program plays
+inline constexpr float AUTOSAVE_PERIOD = 6;       // s between the autosaves of a run in play
 inline constexpr int32_t LOBBY_SHIELD = 3;  // the shield a hero has in the lobby, at most
 
 // The title screen's entries, top to bottom: 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出.

@@ -45,6 +45,11 @@ struct Room {
     static constexpr int DOOR_FIRST_ROW = 5;
     static constexpr int DOOR_ROWS = 3;
 
+    // The points the rules of every room name.
+    static constexpr Vec2 CENTRE{WIDTH / 2, HEIGHT / 2}; // (300, 216)
+    static constexpr Vec2 ENTRY{38.4f, HEIGHT / 2};      // by the left wall, where every room starts the hero
+    static constexpr Vec2 DOOR{(DOOR_COLUMN + 0.5f) * TILE, (DOOR_FIRST_ROW + DOOR_ROWS / 2.0f) * TILE}; // (588, 156)
+
     // A fresh grid: walls on every border cell, floor inside, door shut.
     static Room walled() {
         Room room;

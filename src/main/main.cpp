@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr uint64_t BASE_SEED = 0x5A17C0DE;
 // a stall never moves the simulation more than this at once
 constexpr float MAX_FRAME_TIME = 0.05f;
 

@@ -63,8 +63,8 @@ void rack_figure(float x, float y) {
 
 void portal_figure(float x, float y, float clock) {
     const float pulse = 3 * std::sin(2 * clock);
-    for (float radius : {34.0f, 28.0f, 22.0f, 16.0f}) circle(x, y, pulse + radius, gfx::rgb(0x5EE6FF, 26));
-    ring(x, y, pulse + 30, gfx::rgb(0x5EE6FF, 200));
+    for (float radius : {34.0f, 28.0f, 22.0f, 16.0f}) circle(x, y, pulse + radius, gfx::rgb(ACCENT_RGB, 26));
+    ring(x, y, pulse + 30, gfx::rgb(ACCENT_RGB, 200));
     ring(x, y, 0.6f * pulse + 22, gfx::rgb(0x9FE8FF, 160));
     poly(x, y, 6, 12, clock, ACCENT); // turns a degree a second
 }
@@ -178,9 +178,9 @@ void draw_lobby(const Game& game) {
 
     // the bottom bar: charge and skill, the prompt, the buttons
     rect(0, 434, 640, 46, BAR);
-    rect_lines(0, 434, 640, 46, gfx::rgb(0x5EE6FF, 70));
+    rect_lines(0, 434, 640, 46, gfx::rgb(ACCENT_RGB, 70));
     draw_skill_hud(game, 434);
-    line(0, 457, 640, 457, gfx::rgb(0x5EE6FF, 40));
+    line(0, 457, 640, 457, gfx::rgb(ACCENT_RGB, 40));
     draw_prompt(game);
     text_right("L/R 换枪   START 菜单", 9, LABEL, 632, 461);
 

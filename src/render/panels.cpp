@@ -22,10 +22,10 @@ namespace render {
 namespace {
 
 constexpr gfx::Color PANEL_FILL = gfx::rgb(0x0A1420);
-constexpr gfx::Color PANEL_EDGE = gfx::rgb(0x5EE6FF, 90);
+constexpr gfx::Color PANEL_EDGE = gfx::rgb(ACCENT_RGB, 90);
 constexpr gfx::Color SHROUD = gfx::rgb(0x05040A, 250); // hides the scene under a panel
-constexpr gfx::Color RULE = gfx::rgb(0x5EE6FF, 55);
-constexpr gfx::Color FAINT_RULE = gfx::rgb(0x5EE6FF, 40);
+constexpr gfx::Color RULE = gfx::rgb(ACCENT_RGB, 55);
+constexpr gfx::Color FAINT_RULE = gfx::rgb(ACCENT_RGB, 40);
 constexpr gfx::Color TAB_TEXT = gfx::rgb(0xCFC4E8);        // unselected tabs and slots
 constexpr gfx::Color PLAIN_EDGE = gfx::rgb(0x5A4B7A, 180); // unselected slot boxes and upgrade cards
 constexpr gfx::Color SLOT_FILL = gfx::rgb(0x141020);       // unselected tabs and slot boxes
@@ -149,8 +149,8 @@ void settings_page(const Game& game) {
             text(setting.label, 11, HIGHLIGHT, 44, y);
             text_right(value, 11, HEADING, 584, y);
             // as far before the value as before a single glyph, whatever its width
-            text_right("<", 11, gfx::rgb(0x5EE6FF, 200), 584 - measure(value, 11) - 9, y);
-            text_right(">", 11, gfx::rgb(0x5EE6FF, 200), 600, y);
+            text_right("<", 11, gfx::rgb(ACCENT_RGB, 200), 584 - measure(value, 11) - 9, y);
+            text_right(">", 11, gfx::rgb(ACCENT_RGB, 200), 600, y);
         } else {
             text(setting.label, 11, NAME, 44, y);
             text_right(value, 11, LABEL, 584, y);
@@ -240,7 +240,7 @@ void hero_detail(const Game& game) {
     const data::HeroDef& row = data::HEROES[hero];
     const bool owned = owns(game.meta, hero);
     rect(24, 268, 592, 162, CARD_FILL);
-    rect_lines(24, 268, 592, 162, owned ? gfx::rgb(0x5EE6FF, 140) : gfx::rgb(0x5A4B7A, 140));
+    rect_lines(24, 268, 592, 162, owned ? gfx::rgb(ACCENT_RGB, 140) : gfx::rgb(0x5A4B7A, 140));
     const auto skin = uint32_t(shown_skin(game.skin_index));
     art::blit(*art::hero_sprite(uint32_t(hero), true, skin, 0), 1, 0, false, 574, 414, 3.5f);
     text(row.name, 16, HEADING, 112, 278);

@@ -51,7 +51,7 @@ void draw_pedestals(const Game& game) {
     const std::string prompt = fill("A  {}  {}", {near.item.name, near.item.desc});
     const float w = measure(prompt, 9);
     rect(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, gfx::rgb(0x001A2C, 235));
-    rect_lines(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, gfx::rgb(0x5EE6FF, 200));
+    rect_lines(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, gfx::rgb(ACCENT_RGB, 200));
     text_centred(prompt, 9, HIGHLIGHT, at.x, at.y - 56);
 }
 
@@ -382,10 +382,10 @@ void draw_play(const Game& game) {
     if (game.room) grid = game.room->grid;
     tiles(data::biome(dungeon).palette, grid, game.setting_on(data::setting::TEXTURE));
     if (game.room && game.room->door_open) {
-        rect(600, 154, 16, 62, gfx::rgb(0x5EE6FF, 70));
+        rect(DOOR_CORNER.x + 4, DOOR_CORNER.y + 4, 16, 62, gfx::rgb(ACCENT_RGB, 70));
         // one glyph above the other, inside the frame: side by side they run past the door
-        text("出", 8, ACCENT, 600, 172);
-        text("口", 8, ACCENT, 600, 189);
+        text("出", 8, ACCENT, DOOR_CORNER.x + 4, DOOR_CORNER.y + 22);
+        text("口", 8, ACCENT, DOOR_CORNER.x + 4, DOOR_CORNER.y + 39);
     }
 
     draw_pedestals(game);
@@ -410,7 +410,7 @@ void draw_play(const Game& game) {
                    y);
     }
     rect(0, 456, 640, 24, BAR);
-    rect_lines(0, 456, 640, 24, gfx::rgb(0x5EE6FF, 60));
+    rect_lines(0, 456, 640, 24, gfx::rgb(ACCENT_RGB, 60));
     draw_skill_hud(game, 456);
     draw_banner(game, 320, 54);
 }

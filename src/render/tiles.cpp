@@ -104,8 +104,9 @@ void tiles(const data::BiomePalette& palette, std::span<const uint8_t> grid, boo
         }
     }
     // the door frame in the right-hand wall; the dungeon view draws the door over it
-    rect(596, 150, 24, 72, gfx::rgb(0x120C1E));
-    for (int bar = 0; bar < 3; bar++) rect(608, float(156 + 24 * bar), 8, 20, gfx::rgb(0x5EE6FF, 120));
+    rect(DOOR_CORNER.x, DOOR_CORNER.y, Room::TILE, Room::DOOR_ROWS * Room::TILE, gfx::rgb(0x120C1E));
+    for (int bar = 0; bar < Room::DOOR_ROWS; bar++)
+        rect(DOOR_CORNER.x + 12, DOOR_CORNER.y + 6 + float(Room::TILE * bar), 8, 20, gfx::rgb(ACCENT_RGB, 120));
 }
 
 } // namespace render

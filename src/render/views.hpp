@@ -25,13 +25,16 @@ namespace render {
 inline constexpr float FIELD_X = 20;
 inline constexpr float FIELD_Y = 30;
 inline constexpr Vec2 on_screen(Vec2 world) { return {world.x + FIELD_X, world.y + FIELD_Y}; }
+// The door's gap on screen: the top left of the right-hand wall's door rows.
+inline constexpr Vec2 DOOR_CORNER = on_screen({Room::DOOR_COLUMN * Room::TILE, Room::DOOR_FIRST_ROW * Room::TILE}); // (596, 150)
 
 // The colours the screens share.
 inline constexpr gfx::Color LABEL = gfx::rgb(0xA8A0C4);         // ordinary labels, hints, secondary text
 inline constexpr gfx::Color HEADING = gfx::rgb(0xFFE9A8);       // headings, standout values, knobs and coins
 inline constexpr gfx::Color NAME = gfx::rgb(0xE8DEFF);          // names and primary values
 inline constexpr gfx::Color HIGHLIGHT = gfx::rgb(0x9FE8FF);     // highlighted text, prompts
-inline constexpr gfx::Color ACCENT = gfx::rgb(0x5EE6FF);        // selection outlines, key caps, markers
+inline constexpr uint32_t ACCENT_RGB = 0x5EE6FF;                // the accent's colour, for its translucent uses
+inline constexpr gfx::Color ACCENT = gfx::rgb(ACCENT_RGB);      // selection outlines, key caps, markers
 inline constexpr gfx::Color DISABLED = gfx::rgb(0x6E6484);      // disabled entries, footnotes
 inline constexpr gfx::Color ROW_FILL = gfx::rgb(0x123246);      // the selected row of a menu
 inline constexpr gfx::Color CARD_SELECTED = gfx::rgb(0x16243A); // a selected card

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint64_t SEED = 0x5A17C0DE;
+constexpr uint64_t SEED = BASE_SEED;
 
 // A lobby with the knight standing in it; saving off.
 Game lobby_with_knight() {

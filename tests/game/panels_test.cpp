@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint64_t SEED = 0x5A17C0DE;
+constexpr uint64_t SEED = BASE_SEED;
 
 // The menu open on the settings tab, in the lobby or during play.
 Game menu_in(Scene scene) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint64_t SEED = 0x5A17C0DE;
+constexpr uint64_t SEED = BASE_SEED;
 constexpr float FRAME = 1.0f / 60;
 
 // FNV-1a over every number of the state that a rule can change.

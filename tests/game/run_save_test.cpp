@@ -56,7 +56,7 @@ TEST(ResetRun, ReseedsFromTheHeroAndTheSeed) {
     struct Case { uint64_t hero; uint64_t seed; uint32_t state; };
     const Case cases[] = {
         {0, SEED, 0x5A17C0DFu},
-        {3, SEED, (3u * 977u + 0x5A17C0DEu) | 1u},
+        {3, SEED, (3u * 977u + uint32_t(BASE_SEED)) | 1u},
         {9, 0xABCD00000010ull, (9u * 977u + 0x10u) | 1u}, // only the seed's low 32 bits count
         {9, 0xFFFFFFFFull, (9u * 977u - 1u) | 1u},        // and the sum wraps in 32 bits
     };

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint64_t SEED = 0x5A17C0DE;
+constexpr uint64_t SEED = BASE_SEED;
 constexpr float FRAME = 1.0f / 60;
 constexpr float TIME_LIMIT = 20 * 60;   // s of game time for the whole run
 constexpr float ROOM_LIMIT = 4 * 60;    // s of game time for any one room

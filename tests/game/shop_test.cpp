@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint64_t SEED = 0x5A17C0DE;
+constexpr uint64_t SEED = BASE_SEED;
 
 // Rows of SHOP_ITEMS.
 constexpr uint8_t MEDKIT = 0, SHIELD_CORE = 1, WEAPON_CRATE = 2, GRINDER = 3, AMMO_BOX = 4;

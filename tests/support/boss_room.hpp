@@ -6,7 +6,7 @@
 #include "game/game.hpp"
 
 struct BossRoom {
-    Game game = Game::with_meta(0x5A17C0DE, Meta{}, false);
+    Game game = Game::with_meta(BASE_SEED, Meta{}, false);
     Enemy boss; // the frame's working copy, as the enemy update hands it over
 
     explicit BossRoom(uint64_t dungeon, Vec2 hero = {38.4f, 216}) {

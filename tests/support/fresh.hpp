@@ -7,6 +7,6 @@
 #include <cstdint>
 #include <utility>
 
-inline constexpr uint64_t SEED = 0x5A17C0DE;
+inline constexpr uint64_t SEED = BASE_SEED;
 
 inline Game fresh(uint64_t seed = SEED, Meta meta = {}) { return Game::with_meta(seed, std::move(meta), false); }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60;
 constexpr float HARDY_HP = 300;
-constexpr Vec2 DOOR{588, 156}; // the middle of the gap in the right-hand wall
 
 struct Tally {
     uint64_t runs = 0, rooms = 0, wins = 0, deaths = 0, frames = 0;
@@ -130,7 +129,7 @@ ControlFrame Hand::play(const Game& game, uint64_t frame) {
         }
         return c;
     }
-    walk_to(game, DOOR, c);
+    walk_to(game, Room::DOOR, c);
     return c;
 }
 
@@ -143,7 +142,7 @@ int main(int argc, char** argv) {
                                                       std::chrono::duration<double>(minutes * 60));
     Meta meta;
     for (uint64_t hero = 0; hero < data::HEROES.size(); hero++) meta.owned.push_back(hero);
-    Game game = Game::with_meta(0x5A17C0DE, meta, false);
+    Game game = Game::with_meta(BASE_SEED, meta, false);
     Hand hand;
     Tally tally;
     Scene last_scene = game.scene;

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     if (!meta.run) return 0;
 
     const Run& run = *meta.run;
-    Game game = Game::with_meta(0x5A17C0DE, meta, false);
+    Game game = Game::with_meta(BASE_SEED, meta, false);
     if (!game.resume_run()) return fail("the saved run does not resume");
     if (game.scene != Scene::Play || !game.player || game.hero_index != run.hero ||
         game.stage != std::min<uint64_t>(run.stage, game.rooms.size() - 1) || game.kills != run.kills)
