@@ -79,7 +79,7 @@ size_t paint_foes() {
     size_t painted = 0;
     for (uint32_t frame = 0; frame < 4; ++frame) {
         for (const data::EnemyDef& def : data::ENEMIES) {
-            benchmark::DoNotOptimize(art::enemy_sprite(def.id, def.colour, frame));
+            benchmark::DoNotOptimize(art::enemy_sprite(def.type, def.colour, frame));
             ++painted;
         }
         for (const data::Biome& biome : data::BIOMES) {
@@ -125,7 +125,7 @@ BENCHMARK(BM_PaintEveryKey<paint_weapons>)->Name("BM_PaintEveryWeaponKey")->Unit
 void BM_BlitEnemy(benchmark::State& state) {
     std::vector<art::SpriteRef> sprites;
     for (const data::EnemyDef& def : data::ENEMIES)
-        for (uint32_t frame = 0; frame < 4; ++frame) sprites.push_back(art::enemy_sprite(def.id, def.colour, frame));
+        for (uint32_t frame = 0; frame < 4; ++frame) sprites.push_back(art::enemy_sprite(def.type, def.colour, frame));
     blit_all(state, sprites, 2);
 }
 BENCHMARK(BM_BlitEnemy);
@@ -160,7 +160,7 @@ void BM_FoeCacheHit(benchmark::State& state) {
     uint32_t i = 0;
     for (auto _ : state) {
         const data::EnemyDef& def = data::ENEMIES[i % data::ENEMIES.size()];
-        benchmark::DoNotOptimize(art::enemy_sprite(def.id, def.colour, i % 4));
+        benchmark::DoNotOptimize(art::enemy_sprite(def.type, def.colour, i % 4));
         ++i;
     }
 }

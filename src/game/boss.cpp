@@ -100,8 +100,6 @@ struct Aim {
     float angle = 0;  // rad towards the player
 };
 
-Vec2 position(const Enemy& enemy) { return {enemy.x, enemy.y}; }
-
 // A hazard with the common field rules of spawn_hazard in another colour.
 void place_hazard(Game& game, HazardKind kind, Vec2 at, float radius, float life, float damage, uint32_t colour) {
     game.spawn_hazard(kind, at.x, at.y, radius, life, damage);
@@ -113,14 +111,14 @@ void summon(Game& game, const Enemy& boss, data::EnemyType type, float radius, s
     for (const float offset : offsets) {
         const auto living = std::count_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return !e.dead; });
         if (static_cast<std::size_t>(living) > SUMMON_LIMIT) continue;
-        const Vec2 at = position(boss) + from_angle(TAU * game.rng.rand() + offset) * radius;
+        const Vec2 at = boss.pos() + from_angle(TAU * game.rng.rand() + offset) * radius;
         game.spawn_enemy(type, at.x, at.y);
     }
 }
 
 // The one-shot effect of an attack, apart from its volley.
 void release(Game& game, Enemy& boss, BossKind boss_kind, const Aim& aim) {
-    const Vec2 here = position(boss);
+    const Vec2 here = boss.pos();
     const Vec2 player = game.player->pos;
     switch (key(boss_kind, boss.attack)) {
     case key(BossKind::Stone, 1):
@@ -216,7 +214,7 @@ void fire_volley(Game& game, const Enemy& boss, const AttackDef& def, float angl
     ShotDef shot = def.shot;
     if (def.own_colour) shot.colour = boss.colour;
     const uint32_t n = boss.phase == 2 ? def.enraged_count : def.count;
-    const Vec2 from = position(boss);
+    const Vec2 from = boss.pos();
     if (def.pattern == Pattern::Spread) {
         for (uint32_t k = 0; k <= n; k++)
             game.fire_hostile(from, angle + (static_cast<float>(k) - static_cast<float>(n) / 2) * def.spacing, shot);
@@ -247,7 +245,7 @@ void Game::update_boss(Enemy& boss, float dt) {
     }
 
     Aim aim;
-    aim.to_player = player->pos - position(boss);
+    aim.to_player = player->pos - boss.pos();
     aim.dist = std::max(length(aim.to_player), 1.0f);
     aim.unit = {aim.to_player.x / aim.dist, aim.to_player.y / aim.dist};
     aim.angle = std::atan2(aim.to_player.y, aim.to_player.x);
@@ -278,7 +276,7 @@ void Game::update_boss(Enemy& boss, float dt) {
         if (26 * dt > u1) {
             const float u2 = rng.rand();
             const float u3 = rng.rand();
-            add_part(Part{.pos = position(boss) + from_angle(TAU * u2) * (34 + 12 * u3), .vel = {0, -20}, .life = 0.35f,
+            add_part(Part{.pos = boss.pos() + from_angle(TAU * u2) * (34 + 12 * u3), .vel = {0, -20}, .life = 0.35f,
                           .colour = boss.accent, .size = 2});
         }
     }

@@ -203,10 +203,7 @@ void Game::update_results(const ControlFrame& controls, float dt) {
 void Game::update_gallery(const ControlFrame& controls) {
     gallery_cursor = walk_grid(gallery_cursor, data::GUNS.size(), 5, controls);
     if (controls.left || controls.right || controls.up || controls.down) play(Sfx::MenuMove);
-    if (controls.a || controls.b || controls.start) {
-        panel = Panel::None;
-        play(Sfx::MenuBack);
-    }
+    if (controls.a || controls.b || controls.start) close_panel();
 }
 
 void Game::enter_lobby() {

@@ -284,6 +284,7 @@ struct Game {
 
     // panels.cpp: the menu and the upgrade offer
     void update_panel(const ControlFrame& controls);
+    void close_panel(); // back to what lay under the panel, with the back sound
 
     // run_save.cpp: the saved run and the progression file
     void reset_run();

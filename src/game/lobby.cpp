@@ -69,10 +69,7 @@ void Game::update_rack(const ControlFrame& controls) {
         play(Sfx::MenuConfirm);
         equip_weapon(rack_cursor);
     }
-    if (controls.b || controls.start) {
-        panel = Panel::None;
-        play(Sfx::MenuBack);
-    }
+    if (controls.b || controls.start) close_panel();
 }
 
 void Game::update_closet(const ControlFrame& controls) {
@@ -92,10 +89,7 @@ void Game::update_closet(const ControlFrame& controls) {
         play(Sfx::MenuConfirm);
         pick_hero(closet_cursor);
     }
-    if (controls.b || controls.start) {
-        panel = Panel::None;
-        play(Sfx::MenuBack);
-    }
+    if (controls.b || controls.start) close_panel();
 }
 
 // Choose an owned hero, or unlock one with persistent coins.

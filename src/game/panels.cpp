@@ -63,8 +63,10 @@ void Game::update_panel(const ControlFrame& controls) {
         if (controls.right) menu_tab = step(menu_tab, 1, MENU_TABS);
         if (controls.left || controls.right) play(Sfx::MenuMove);
     }
-    if (controls.b || controls.start) {
-        panel = Panel::None;
-        play(Sfx::MenuBack);
-    }
+    if (controls.b || controls.start) close_panel();
+}
+
+void Game::close_panel() {
+    panel = Panel::None;
+    play(Sfx::MenuBack);
 }
