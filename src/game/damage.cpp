@@ -104,7 +104,6 @@ void Game::kill_uid(uint32_t uid) {
     if (u1 < 0.16f * luck) pickups.push_back(Pickup{.pos = at, .kind = PickupKind::Heart});
     if (u2 < 0.5f * luck)
         pickups.push_back(Pickup{.pos = at, .amount = static_cast<uint32_t>(std::floor(3 * u4)) + 1, .kind = PickupKind::Coin});
-    // ids 1..14: any gun but the pistol
     if (u3 < weapon_chance * luck)
-        pickups.push_back(Pickup{.weapon = static_cast<uint64_t>(std::floor(14 * u5)) + 1, .pos = at, .kind = PickupKind::Weapon});
+        pickups.push_back(Pickup{.weapon = gun_but_the_pistol(u5), .pos = at, .kind = PickupKind::Weapon});
 }

@@ -139,7 +139,7 @@ void Game::update_play(const ControlFrame& controls, float dt) {
         autosave_timer = AUTOSAVE_PERIOD;
         if (player) {
             save_run();
-            autosave_notice = 1.4f;
+            autosave_notice = AUTOSAVE_NOTICE;
         }
     }
 
@@ -201,7 +201,7 @@ void Game::update_results(const ControlFrame& controls, float dt) {
 
 // The guns laid out five to a row.
 void Game::update_gallery(const ControlFrame& controls) {
-    gallery_cursor = walk_grid(gallery_cursor, data::GUNS.size(), 5, controls);
+    gallery_cursor = walk_grid(gallery_cursor, data::GUNS.size(), RACK_PER_ROW, controls);
     if (controls.left || controls.right || controls.up || controls.down) play(Sfx::MenuMove);
     if (controls.a || controls.b || controls.start) close_panel();
 }

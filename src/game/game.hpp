@@ -7,6 +7,7 @@
 #include "data/settings.hpp"
 #include "data/sfx.hpp"
 #include "data/stations.hpp"
+#include "data/weapons.hpp"
 #include "game/control_frame.hpp"
 #include "game/entities.hpp"
 #include "game/player.hpp"
@@ -16,6 +17,7 @@
 #include "meta/meta.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +30,15 @@ constexpr Scene screen_of(Scene scene) { return scene > Scene::Play ? Scene::Res
 
 inline constexpr uint64_t BASE_SEED = 0x5A17C0DE; // the seed of every game the program plays
 inline constexpr float AUTOSAVE_PERIOD = 6;       // s between the autosaves of a run in play
+inline constexpr float AUTOSAVE_NOTICE = 1.4f;    // s the notice of a save in play stays
+inline constexpr uint64_t RACK_PER_ROW = 5;       // guns a row on the rack and in the gallery
+inline constexpr uint64_t CLOSET_PER_ROW = 4;     // heroes a row in the closet
+
+// A gun id of 1..14 from a draw u in [0, 1): any gun but the pistol. The rare
+// draw of exactly 1 names none.
+inline uint64_t gun_but_the_pistol(float u) {
+    return static_cast<uint64_t>(std::floor(static_cast<float>(data::GUNS.size() - 1) * u)) + 1;
+}
 inline constexpr int32_t LOBBY_SHIELD = 3;  // the shield a hero has in the lobby, at most
 
 // The title screen's entries, top to bottom: 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出.

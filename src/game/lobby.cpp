@@ -10,8 +10,6 @@
 namespace {
 
 constexpr float STATION_REACH = 54;    // px from the hero to a usable station
-constexpr uint64_t RACK_PER_ROW = 5;   // guns a row on the rack
-constexpr uint64_t CLOSET_PER_ROW = 4; // heroes a row in the closet
 
 } // namespace
 

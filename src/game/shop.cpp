@@ -52,9 +52,8 @@ bool Game::buy_item(std::size_t index) {
         player->shield = player->max_shield;
         break;
     case data::ItemKind::WeaponCrate: {
-        // any gun but the pistol; the rare draw of 1.0 names no gun and the crate comes up empty
-        const float u = rng.rand();
-        add_weapon(static_cast<uint64_t>(std::floor(14 * u)) + 1, true);
+        // the rare draw of 1.0 names no gun and the crate comes up empty
+        add_weapon(gun_but_the_pistol(rng.rand()), true);
         break;
     }
     case data::ItemKind::Grinder:
@@ -73,7 +72,7 @@ bool Game::buy_item(std::size_t index) {
     play(Sfx::Purchase);
     if (scene == Scene::Play && player) {
         save_run();
-        autosave_notice = 1.4f;
+        autosave_notice = AUTOSAVE_NOTICE;
     }
     return true;
 }
@@ -105,6 +104,6 @@ void Game::apply_upgrade(const Upgrade& upgrade) {
     show_banner("强化  " + std::string(upgrade.name), 1.4f);
     if (scene == Scene::Play) {
         save_run();
-        autosave_notice = 1.4f;
+        autosave_notice = AUTOSAVE_NOTICE;
     }
 }

@@ -191,7 +191,7 @@ void progress_page(const Game& game) {
     text(fill("进度 {}/{}   {}", {game.stage + 1, game.rooms.size(), kind}), 11, LABEL, 40, 114);
     text(fill("击杀 {}   金币 {}", {game.kills, game.run_coins}), 11, LABEL, 40, 134);
     text(fill("种子 {}", {game.seed}), 9, DISABLED, 40, 154);
-    text("补给：3 金币 = 1 点护盾或生命", 9, LABEL, 40, 178);
+    text(fill("补给：{} 金币 = 1 点护盾或生命", {data::SUPPLY_PRICE}), 9, LABEL, 40, 178);
 }
 
 // ---- the closet
@@ -202,8 +202,8 @@ constexpr float HERO_CARD_H = 60;
 
 void hero_card(const Game& game, uint32_t hero) {
     const data::HeroDef& row = data::HEROES[hero];
-    const float x = float(24 + 146 * (hero % 4));
-    const float y = float(41 + 62 * (hero / 4)); // one pixel below the title's glyphs
+    const float x = float(24 + 146 * (hero % CLOSET_PER_ROW));
+    const float y = float(41 + 62 * (hero / CLOSET_PER_ROW)); // one pixel below the title's glyphs
     const bool owned = owns(game.meta, hero);
     if (game.closet_cursor == hero) {
         card(x, y, 140, HERO_CARD_H, true);
@@ -297,8 +297,8 @@ void draw_rack(const Game& game) {
     }
 
     for (uint64_t gun = 0; gun < data::GUNS.size(); gun++) {
-        const float x = float(30 + 116 * (gun % 5));
-        const float y = float(76 + 118 * (gun / 5));
+        const float x = float(30 + 116 * (gun % RACK_PER_ROW));
+        const float y = float(76 + 118 * (gun / RACK_PER_ROW));
         const bool on = game.rack_cursor == gun;
         card(x, y, 110, 112, on);
         // the bar shows how many pellets a shot throws, ten and more filling it
@@ -328,8 +328,8 @@ void draw_gallery(const Game& game) {
     panel_frame("武器图鉴", "方向键浏览   B 关闭");
     for (uint64_t gun = 0; gun < data::GUNS.size(); gun++) {
         const data::WeaponDef& row = data::GUNS[gun];
-        const float x = float(30 + 115 * (gun % 5));
-        const float y = float(48 + 123 * (gun / 5));
+        const float x = float(30 + 115 * (gun % RACK_PER_ROW));
+        const float y = float(48 + 123 * (gun / RACK_PER_ROW));
         card(x, y, 110, 118, game.gallery_cursor == gun);
         text(fill("#{}", {gun + 1}), 8, LABEL, x + 6, y + 2);
         // the bar shows the damage of one hit, 32 and more filling it

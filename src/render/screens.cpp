@@ -94,7 +94,7 @@ void title_menu(const Game& game) {
 
 // The progression file at a glance: coins, the chosen hero and look, heroes owned, the saved run.
 // Each line is a row of 16-pixel glyphs: their cells start 18 apart, two pixels between them.
-void save_box(const Meta& meta) {
+void save_box(const Meta& meta, std::size_t rooms) {
     rect(488, 350, 140, 102, gfx::rgb(0x0D2432, 235));
     rect_lines(488, 350, 140, 102, gfx::rgb(0x5A4B7A, 200));
     text("存档", 12, LABEL, 496, 354);
@@ -102,7 +102,7 @@ void save_box(const Meta& meta) {
     text(data::HEROES[shown_hero(meta.hero)].name, 11, NAME_SOFT, 496, 372);
     text(data::SKINS[shown_skin(meta.skin)].name, 8, LABEL, 496, 392);
     text(fill("角色 {}/{}", {meta.owned.size(), data::HEROES.size()}), 8, LABEL, 496, 410);
-    const std::string run = meta.run ? fill("冒险 {}/30", {meta.run->stage + 1}) : std::string("无进行中冒险");
+    const std::string run = meta.run ? fill("冒险 {}/{}", {meta.run->stage + 1, rooms}) : std::string("无进行中冒险");
     text(run, 8, gfx::rgb(0xFFE9A8, 230), 496, 428);
 }
 
@@ -137,7 +137,7 @@ void draw_title(const Game& game) {
     text_centred("六座地牢 · 五段推进 · 一座大厅", 12, gfx::rgb(0xB9A8E8), 320, 92);
 
     title_menu(game);
-    save_box(game.meta);
+    save_box(game.meta, game.rooms.size());
     if (game.notice_timer > 0) text_centred(game.notice, 10, HEADING, 320, 436);
     key_hints();
 }
