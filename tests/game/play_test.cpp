@@ -2,6 +2,7 @@
 // same seed with the same controls always gives the same game, so a replay
 // of inputs is exact.
 #include "game/game.hpp"
+#include "support/invariants.hpp"
 
 #include <gtest/gtest.h>
 
@@ -239,25 +240,10 @@ TEST(Play, TheSameSeedAndControlsGiveTheSameGame) {
 
 namespace {
 
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-// Every number a rule moves stays a number, and no list grows without bound.
+// What must hold after every frame holds after this one.
 void expect_sane(const Game& game, const std::string& who) {
-    if (game.player) {
-        const Player& p = *game.player;
-        ASSERT_TRUE(finite(p.pos) && finite(p.aim) && std::isfinite(p.hp) && std::isfinite(p.ult_charge)) << who;
-        ASSERT_TRUE(p.pos.x >= 0 && p.pos.x <= 600 && p.pos.y >= 0 && p.pos.y <= 432) << who;
-    }
-    for (const Enemy& e : game.enemies) ASSERT_TRUE(std::isfinite(e.x) && std::isfinite(e.y) && std::isfinite(e.hp)) << who;
-    for (const Bullet& b : game.bullets) ASSERT_TRUE(finite(b.pos) && finite(b.dir)) << who;
-    for (const Part& p : game.parts) ASSERT_TRUE(finite(p.pos) && finite(p.vel)) << who;
-    for (const Hazard& h : game.hazards) ASSERT_TRUE(finite(h.pos) && std::isfinite(h.radius)) << who;
-    for (const Ally& a : game.allies) ASSERT_TRUE(finite(a.pos)) << who;
-    ASSERT_LE(game.parts.size(), 360u) << who;
-    ASSERT_LT(game.bullets.size(), 2000u) << who;
-    ASSERT_LT(game.enemies.size(), 40u) << who;
-    ASSERT_LT(game.hazards.size() + game.beams.size() + game.swings.size() + game.allies.size(), 200u) << who;
-    ASSERT_LT(game.texts.size() + game.pickups.size(), 2000u) << who;
+    const std::optional<std::string> broken = broken_invariant(game);
+    ASSERT_FALSE(broken) << who << ": " << *broken;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // reports rooms entered, the deepest stage, the bosses beaten and the wins.
 // Built under AddressSanitizer and UBSan by `make soak`: a report stops it.
 #include "game/game.hpp"
+#include "support/invariants.hpp"
 
 #include <algorithm>
 #include <array>
@@ -33,51 +34,6 @@ struct Tally {
     std::fprintf(stderr, "hunt: broken after %.1f s of the run in room %llu: %s\n", game.run_time,
                  static_cast<unsigned long long>(game.stage), what.c_str());
     std::exit(1);
-}
-
-bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-// What must hold after every frame.
-void check(const Game& game) {
-    if (game.player) {
-        const Player& p = *game.player;
-        if (!finite(p.pos) || !finite(p.aim) || !std::isfinite(p.hp) || !std::isfinite(p.ult_charge))
-            broken(game, "the hero's numbers are not finite");
-    }
-    std::set<uint32_t> uids;
-    for (const Enemy& e : game.enemies) {
-        if (!std::isfinite(e.x) || !std::isfinite(e.y) || !std::isfinite(e.hp)) broken(game, "an enemy is not finite");
-        if (e.x < 0 || e.x > Room::WIDTH || e.y < 0 || e.y > Room::HEIGHT) broken(game, "an enemy left the room");
-        if (!uids.insert(e.uid).second) broken(game, "two enemies share uid " + std::to_string(e.uid));
-    }
-    for (const Bullet& b : game.bullets)
-        if (!finite(b.pos) || !finite(b.dir)) broken(game, "a round is not finite");
-    for (const Part& p : game.parts)
-        if (!finite(p.pos) || !finite(p.vel)) broken(game, "a particle is not finite");
-    for (const Hazard& h : game.hazards)
-        if (!finite(h.pos) || !std::isfinite(h.radius)) broken(game, "a hazard is not finite");
-    for (const Ally& a : game.allies)
-        if (!finite(a.pos)) broken(game, "an ally is not finite");
-    if (game.parts.size() > 360 || game.bullets.size() >= 2000 || game.enemies.size() >= 40 ||
-        game.hazards.size() + game.beams.size() + game.swings.size() + game.allies.size() >= 200 ||
-        game.texts.size() + game.pickups.size() >= 2000)
-        broken(game, "a list grows without bound");
-    // The saved run through its line: reading holds a few stats to their floors
-    // (a hero saved at 0.8 health resumes at 1), so the record read back must
-    // read back to itself, with the room, the hero, the coins, the kills and the
-    // guns as they were saved.
-    if (game.meta.run) {
-        const Run& run = *game.meta.run;
-        const auto decode = [](const std::string& line) {
-            return meta::decode_run(std::string_view(line).substr(4, line.size() - 5)); // "run=" ... "\n"
-        };
-        const std::string line = Meta::encode(run);
-        const std::optional<Run> back = decode(line);
-        if (!back || decode(Meta::encode(*back)) != back || back->hero != run.hero || back->skin != run.skin ||
-            back->stage != run.stage || back->run_coins != run.run_coins || back->kills != run.kills ||
-            back->weapons != run.weapons)
-            broken(game, "the run line does not read back: " + line);
-    }
 }
 
 // Walks around walls towards a point.
@@ -154,7 +110,7 @@ int main(int argc, char** argv) {
             const bool boss_room = game.scene == Scene::Play && game.room && game.room->kind == RoomKind::Boss;
             game.update(hand.play(game, tally.frames), tally.frames % 7 == 0 ? 0.05f : FRAME);
             tally.frames++;
-            check(game);
+            if (const auto what = broken_invariant(game)) broken(game, *what);
             if (game.scene == Scene::Lobby && last_scene != Scene::Lobby) {
                 // a new run: the next hero, hardier than its row
                 game.set_hero(tally.runs % data::HEROES.size());
