@@ -175,7 +175,7 @@ void Game::after_boss() {
         return;
     }
     offer.clear();
-    for (const Upgrade& upgrade : rng.draw_distinct<3>(data::UPGRADES)) offer.push_back(upgrade);
+    for (const Upgrade& upgrade : rng.draw_distinct<OFFER_CARDS>(data::UPGRADES)) offer.push_back(upgrade);
     offer_row = 0;
     panel = Panel::Offer;
 }

@@ -33,6 +33,7 @@ inline constexpr float AUTOSAVE_PERIOD = 6;       // s between the autosaves of 
 inline constexpr float AUTOSAVE_NOTICE = 1.4f;    // s the notice of a save in play stays
 inline constexpr uint64_t RACK_PER_ROW = 5;       // guns a row on the rack and in the gallery
 inline constexpr uint64_t CLOSET_PER_ROW = 4;     // heroes a row in the closet
+inline constexpr std::size_t OFFER_CARDS = 3;     // upgrades a beaten boss offers to choose from
 
 // A gun id of 1..14 from a draw u in [0, 1): any gun but the pistol. The rare
 // draw of exactly 1 names none.

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr uint64_t OFFER_ROWS = 3;   // upgrades after_boss lays out
 // In play the settings tab ends with the row that leaves the run.
 constexpr uint64_t RETURN_ROW = data::SETTINGS.size();
 
@@ -15,8 +14,8 @@ void Game::update_panel(const ControlFrame& controls) {
     if (panel == Panel::None) return;
 
     if (panel == Panel::Offer) {
-        if (controls.left) offer_row = (offer_row + OFFER_ROWS - 1) % OFFER_ROWS;
-        if (controls.right) offer_row = (offer_row + 1) % OFFER_ROWS;
+        if (controls.left) offer_row = (offer_row + OFFER_CARDS - 1) % OFFER_CARDS;
+        if (controls.right) offer_row = (offer_row + 1) % OFFER_CARDS;
         if (controls.left || controls.right) play(Sfx::MenuMove);
         // there is no declining: B takes the selected upgrade as A does
         if (!controls.a && !controls.b) return;
