@@ -2,6 +2,7 @@
 #include "art/enemies.hpp"
 
 #include "art/cache.hpp"
+#include "data/rows.hpp"
 
 #include <array>
 
@@ -22,12 +23,7 @@ constexpr std::array<EnemyModel, data::ENEMIES.size()> MODELS{{
     {.type = EnemyType::Shaman, .kind_code = 6, .width = 15, .height = 21, .anchor_x = 7, .anchor_y = 21, .foot = 0.85f, .paint = shaman, .animated = true},
 }};
 
-constexpr bool models_follow_the_catalogue() {
-    for (std::size_t i = 0; i < MODELS.size(); i++)
-        if (static_cast<std::size_t>(MODELS[i].type) != i) return false;
-    return true;
-}
-static_assert(models_follow_the_catalogue(), "MODELS rows in the order of EnemyType");
+static_assert(data::keyed_by_row(MODELS, &EnemyModel::type), "MODELS rows in the order of EnemyType");
 
 // The boss has a sprite key of its own, so it needs no kind code.
 constexpr EnemyModel BOSS_MODEL{.width = 26, .height = 32, .anchor_x = 13, .anchor_y = 32, .foot = 1.0f, .paint = boss, .animated = true};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/fixed_list.hpp"
+#include "data/rows.hpp"
 
 namespace data {
 
@@ -57,13 +58,7 @@ inline constexpr std::array<EnemyDef, 8> ENEMIES{{
     {.id = "shaman", .name = "咒术师", .hp = 28, .radius = 13, .speed = 42, .damage = 2, .colour = 0xa88fe0, .armor = 0, .kind = EnemyKind::Caster, .type = EnemyType::Shaman},
 }};
 
-// Each row's type is its index, so a type reads its row at once.
-constexpr bool types_are_rows() {
-    for (std::size_t i = 0; i < ENEMIES.size(); i++)
-        if (static_cast<std::size_t>(ENEMIES[i].type) != i) return false;
-    return true;
-}
-static_assert(types_are_rows(), "ENEMIES rows in the order of EnemyType");
+static_assert(keyed_by_row(ENEMIES, &EnemyDef::type), "ENEMIES rows in the order of EnemyType");
 
 inline constexpr const EnemyDef& enemy(EnemyType type) { return ENEMIES[static_cast<std::size_t>(type)]; }
 
@@ -113,12 +108,7 @@ inline constexpr std::array<Biome, 6> BIOMES{{
      .boss_name = "暗影之主", .boss_hp = 1000, .boss_colour = 0x6b4a7e, .boss_accent = 0xc77dff, .boss_kind = BossKind::Abyss},
 }};
 
-constexpr bool bosses_are_rows() {
-    for (std::size_t i = 0; i < BIOMES.size(); i++)
-        if (static_cast<std::size_t>(BIOMES[i].boss_kind) != i) return false;
-    return true;
-}
-static_assert(bosses_are_rows(), "BIOMES rows in the order of BossKind");
+static_assert(keyed_by_row(BIOMES, &Biome::boss_kind), "BIOMES rows in the order of BossKind");
 
 // The biome of a dungeon number; any number past the last dungeon reads the last.
 const Biome& biome(uint64_t dungeon);
@@ -139,11 +129,7 @@ inline constexpr std::array<BossAttacks, 6> BOSS_ATTACKS{{
     {.boss_kind = BossKind::Abyss, .boss = "暗影之主", .names = {"暗影瞬移", "暗影新星", "影分身", "虚空裂隙"}},
 }};
 
-constexpr bool attacks_are_rows() {
-    for (std::size_t i = 0; i < BOSS_ATTACKS.size(); i++)
-        if (static_cast<std::size_t>(BOSS_ATTACKS[i].boss_kind) != i) return false;
-    return BOSS_ATTACKS.size() == BIOMES.size();
-}
-static_assert(attacks_are_rows(), "BOSS_ATTACKS: one row for each boss, in the order of BossKind");
+static_assert(BOSS_ATTACKS.size() == BIOMES.size() && keyed_by_row(BOSS_ATTACKS, &BossAttacks::boss_kind),
+              "BOSS_ATTACKS: one row for each boss, in the order of BossKind");
 
 } // namespace data

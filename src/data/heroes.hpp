@@ -3,6 +3,8 @@
 // weapon id (15 + number) follow it, so the order of HEROES must never change.
 #pragma once
 
+#include "data/rows.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -98,12 +100,8 @@ inline constexpr std::array<HeroDef, 10> HEROES{{
 }};
 
 
-constexpr bool rows_are_kinds() {
-    for (std::size_t i = 0; i < HEROES.size(); i++)
-        if (HEROES[i].number != i || static_cast<std::size_t>(HEROES[i].kind) != i) return false;
-    return true;
-}
-static_assert(rows_are_kinds(), "a hero's number and kind are its row");
+static_assert(keyed_by_row(HEROES, &HeroDef::number) && keyed_by_row(HEROES, &HeroDef::kind),
+              "a hero's number and kind are its row");
 
 // A skin recolours whichever hero wears it; only the low two bits of the
 // persistent skin index pick the row.

@@ -2,6 +2,8 @@
 // bought and equals the item's row in the shop table.
 #pragma once
 
+#include "data/rows.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -26,11 +28,6 @@ inline constexpr std::array<ShopItem, 5> SHOP_ITEMS{{
     {.name = "弹药箱", .desc = "补满弹匣", .price = 8, .kind = ItemKind::AmmoBox},
 }};
 
-constexpr bool items_are_rows() {
-    for (std::size_t i = 0; i < SHOP_ITEMS.size(); i++)
-        if (static_cast<std::size_t>(SHOP_ITEMS[i].kind) != i) return false;
-    return true;
-}
-static_assert(items_are_rows(), "SHOP_ITEMS rows in the order of ItemKind");
+static_assert(keyed_by_row(SHOP_ITEMS, &ShopItem::kind), "SHOP_ITEMS rows in the order of ItemKind");
 
 } // namespace data

@@ -2,6 +2,8 @@
 // stands equally close to two of them.
 #pragma once
 
+#include "data/rows.hpp"
+
 #include <array>
 #include <string_view>
 
@@ -36,11 +38,6 @@ inline constexpr int32_t SUPPLY_PRICE = 3;
 inline constexpr float PORTAL_X = station(StationKind::Portal).x;
 inline constexpr float PORTAL_Y = station(StationKind::Portal).y;
 
-constexpr bool station_rows_are_kinds() {
-    for (std::size_t i = 0; i < STATIONS.size(); i++)
-        if (static_cast<std::size_t>(STATIONS[i].kind) != i) return false;
-    return true;
-}
-static_assert(station_rows_are_kinds(), "a station's kind is its row");
+static_assert(keyed_by_row(STATIONS, &Station::kind), "a station's kind is its row");
 
 } // namespace data

@@ -2,6 +2,8 @@
 // run and stack when taken again.
 #pragma once
 
+#include "data/rows.hpp"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -45,11 +47,6 @@ inline constexpr std::array<Upgrade, 12> UPGRADES{{
     {.name = "扩容弹匣", .desc = "弹匣容量 +50%", .id = UpgradeKind::ExtendedMagazine},
 }};
 
-constexpr bool upgrades_are_rows() {
-    for (std::size_t i = 0; i < UPGRADES.size(); i++)
-        if (static_cast<std::size_t>(UPGRADES[i].id) != i) return false;
-    return true;
-}
-static_assert(upgrades_are_rows(), "UPGRADES rows in the order of UpgradeKind");
+static_assert(keyed_by_row(UPGRADES, &Upgrade::id), "UPGRADES rows in the order of UpgradeKind");
 
 } // namespace data
