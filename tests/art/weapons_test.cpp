@@ -86,7 +86,7 @@ TEST(WeaponSprite, PistolRoundPixelForPixel) {
 
 // The held form: down is a clockwise quarter turn, up the same mirrored top to bottom.
 TEST(WeaponSprite, HeldFormsTurn) {
-    for (uint32_t w = 0; w < 25; ++w) {
+    for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w) {
         const art::SpriteRef side = art::gun_sprite_dir(w, 0);
         const art::SpriteRef down = art::gun_sprite_dir(w, 1);
         const art::SpriteRef up = art::gun_sprite_dir(w, 2);
@@ -192,7 +192,7 @@ TEST(WeaponSprite, MeleeForms) {
 }
 
 TEST(WeaponSprite, BulletForms) {
-    for (uint32_t w = 0; w < 25; ++w) {
+    for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w) {
         const art::SpriteRef side = art::bullet_sprite(w, 0);
         const art::Canvas s = sprite_pixels(*side);
         EXPECT_EQ(s.width, 10);
@@ -215,7 +215,7 @@ TEST(WeaponSprite, BulletForms) {
 
 TEST(WeaponSprite, EveryWeaponHasItsOwnArt) {
     std::set<std::vector<uint32_t>> icons;
-    for (uint32_t w = 0; w < 25; ++w) {
+    for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w) {
         const art::SpriteRef icon = art::gun_sprite(w);
         const art::Canvas c = sprite_pixels(*icon);
         EXPECT_GT(opaque(c), 25u) << w;
@@ -233,9 +233,9 @@ TEST(WeaponSprite, EveryWeaponHasItsOwnArt) {
         EXPECT_GE(right, 17) << w;
         EXPECT_LT(low_left, 12) << w;
     }
-    EXPECT_EQ(icons.size(), 25u);
+    EXPECT_EQ(icons.size(), data::WEAPON_COUNT);
     std::set<std::vector<uint32_t>> shots;
-    for (uint32_t w = 0; w < 25; ++w)
+    for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w)
         if (!is_melee(w)) shots.insert(sprite_pixels(*art::bullet_sprite(w, 0)).pixels);
     EXPECT_EQ(shots.size(), 19u);  // the magic bow and the ranger's longbow shoot the same green arrow
 }
