@@ -11,11 +11,10 @@ namespace art {
 namespace {
 
 // By hero kind, in the order of HEROES: every hero has its painter.
-constexpr std::array<Painter, data::HEROES.size()> HERO_PAINTERS{
+constexpr Painter HERO_PAINTERS[] = {
     knight, ranger, mage, berserker, engineer, assassin, cleric, necromancer, shade_hero, guardian,
 };
-static_assert(std::ranges::none_of(HERO_PAINTERS, [](Painter paint) { return paint == nullptr; }),
-              "HERO_PAINTERS: a painter for each hero");
+static_assert(std::size(HERO_PAINTERS) == data::HEROES.size(), "HERO_PAINTERS: a painter for each hero");
 
 constexpr HeroModel HERO_MODEL{};
 

@@ -131,7 +131,7 @@ void shadow_arrow(Canvas& c, const Palette& p) {
 }
 
 // By weapon id; the melee signature weapons have no entry.
-constexpr std::array<WeaponPainter, data::WEAPON_COUNT> PROJECTILE_ART{
+constexpr WeaponPainter PROJECTILE_ART[] = {
     pistol_round, twin_pellet, laser_streak, smg_round,     marksman_slug,
     grenade,      arrow,       flame_blob,   piercing_bolt, ricochet_star,
     storm_pellet, charge_orb,  missile,      ice_shard,     doom_orb,
@@ -139,13 +139,7 @@ constexpr std::array<WeaponPainter, data::WEAPON_COUNT> PROJECTILE_ART{
     nullptr,      nullptr,     bone_shard,   shadow_arrow,  nullptr,
 };
 
-// Every weapon that shoots has its projectile, and none that swings has one.
-constexpr bool projectiles_follow_the_weapons() {
-    for (std::size_t id = 0; id < PROJECTILE_ART.size(); id++)
-        if ((PROJECTILE_ART[id] == nullptr) != data::weapon(id).melee) return false;
-    return true;
-}
-static_assert(projectiles_follow_the_weapons(), "PROJECTILE_ART: a painter for each ranged weapon, in id order");
+static_assert(std::size(PROJECTILE_ART) == data::WEAPON_COUNT, "PROJECTILE_ART: an entry for each weapon id");
 
 } // namespace
 

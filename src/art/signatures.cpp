@@ -3,7 +3,6 @@
 
 #include "data/weapons.hpp"
 
-#include <algorithm>
 #include <array>
 
 namespace art {
@@ -134,16 +133,15 @@ void lava_hammer(Canvas& c, const Palette& p) {
 }
 
 // By hero, as the signature weapons are: every one of them has its picture.
-constexpr std::array<WeaponPainter, data::SIGNATURES.size()> SIGNATURE_ART{
+constexpr WeaponPainter SIGNATURE_ART[] = {
     sword, longbow, staff, war_axe, blaster, dagger, bell, bone_staff, shadow_bow, lava_hammer,
 };
-static_assert(std::ranges::none_of(SIGNATURE_ART, [](WeaponPainter paint) { return paint == nullptr; }),
-              "SIGNATURE_ART: a painter for each signature weapon");
+static_assert(std::size(SIGNATURE_ART) == data::SIGNATURES.size(), "SIGNATURE_ART: a painter for each signature weapon");
 
 } // namespace
 
 void sig_art(uint32_t hero, Canvas& c, const Palette& p) {
-    SIGNATURE_ART[hero < SIGNATURE_ART.size() ? hero : 0](c, p);
+    SIGNATURE_ART[hero < std::size(SIGNATURE_ART) ? hero : 0](c, p);
 }
 
 } // namespace art
