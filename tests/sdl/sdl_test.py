@@ -67,7 +67,11 @@ class Sdl(unittest.TestCase):
                 inside = {png.pixel(image, x, y) for x in range(left, right, 7) for y in range(top, bottom, 7)}
                 self.assertGreater(len(inside), 8, "a nearly blank screen")
                 reference, _ = self.capture(GLFW_PROGRAM, width, height)
-                self.assertLess(png.differing(image, reference), 0.01)
+                # A screen smaller than the logical one shows it shrunk from a
+                # texture: GLES2 samples it at medium precision, so the soft
+                # edges of the shrunk picture come out a shade apart.
+                tolerance = 8 if min(width / 640, height / 480) >= 1 else 32
+                self.assertLess(png.differing(image, reference, tolerance), 0.01)
 
 
 if __name__ == "__main__":
