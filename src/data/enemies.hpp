@@ -132,4 +132,6 @@ inline constexpr std::array<BossAttacks, 6> BOSS_ATTACKS{{
 static_assert(BOSS_ATTACKS.size() == BIOMES.size() && keyed_by_row(BOSS_ATTACKS, &BossAttacks::boss_kind),
               "BOSS_ATTACKS: one row for each boss, in the order of BossKind");
 
+inline constexpr const BossAttacks& boss_attacks(BossKind kind) { return BOSS_ATTACKS[static_cast<std::size_t>(kind)]; }
+
 } // namespace data

@@ -261,7 +261,7 @@ void Game::update_boss(Enemy& boss, float dt) {
             boss.attack_count += 1;
             boss.attack_time = 0;
             boss.fired = false;
-            const std::string_view name = data::BOSS_ATTACKS[static_cast<std::size_t>(boss_kind)].names[boss.attack - 1];
+            const std::string_view name = data::boss_attacks(boss_kind).names[boss.attack - 1];
             show_banner(std::string(boss.def.name) + "  " + std::string(name), 1.1f);
         }
         return;

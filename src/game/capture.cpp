@@ -235,7 +235,7 @@ void boss_skill(Game& g) {
     p.aim = {1, -0.2f};
     p.slot = p.weapons.size();
     const data::Biome& biome = data::biome(g.dungeon);
-    g.show_banner(std::string(biome.boss_name) + "  " + std::string(data::BOSS_ATTACKS[static_cast<std::size_t>(biome.boss_kind)].names[0]),
+    g.show_banner(std::string(biome.boss_name) + "  " + std::string(data::boss_attacks(biome.boss_kind).names[0]),
                   2.0f);
 }
 

@@ -14,8 +14,8 @@ void Game::update_panel(const ControlFrame& controls) {
     if (panel == Panel::None) return;
 
     if (panel == Panel::Offer) {
-        if (controls.left) offer_row = (offer_row + OFFER_CARDS - 1) % OFFER_CARDS;
-        if (controls.right) offer_row = (offer_row + 1) % OFFER_CARDS;
+        if (controls.left) offer_row = step(offer_row, -1, OFFER_CARDS);
+        if (controls.right) offer_row = step(offer_row, 1, OFFER_CARDS);
         if (controls.left || controls.right) play(Sfx::MenuMove);
         // there is no declining: B takes the selected upgrade as A does
         if (!controls.a && !controls.b) return;
