@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <utility>
 
 namespace tovren {
@@ -23,11 +25,6 @@ constexpr size_t EVENTS_PER_READ = 64;
 // A device that never stops sending must not hold up the frame: what is left
 // stays queued for the next poll.
 constexpr int MAX_READS_PER_POLL = 64;
-
-struct ButtonCode {
-    uint16_t code;            // evdev key code
-    std::string_view element; // gamepad element it drives
-};
 
 // Buttons shared by event reading and pad building.
 constexpr std::array<ButtonCode, 17> BUTTON_CODES = {{
@@ -56,12 +53,18 @@ constexpr std::array<ButtonCode, 2> GAMEPAD_KEYS = {{
     {.code = 172, .element = "guide"}, // KEY_HOMEPAGE
 }};
 
+// The device's buttons: its own table when it has one, else the standard codes.
+std::span<const ButtonCode> buttons_of(const Device& device) {
+    if (device.known) return device.known->buttons;
+    return BUTTON_CODES;
+}
+
 // Gamepad element of a key code on this device, if it drives one.
-std::optional<uint8_t> element_of(uint16_t code, bool gamepad) {
-    for (const ButtonCode& button : BUTTON_CODES) {
+std::optional<uint8_t> element_of(const Device& device, uint16_t code) {
+    for (const ButtonCode& button : buttons_of(device)) {
         if (button.code == code) return evdev::position(button.element);
     }
-    if (gamepad) {
+    if (device.gamepad) {
         for (const ButtonCode& button : GAMEPAD_KEYS) {
             if (button.code == code) return evdev::position(button.element);
         }
@@ -80,6 +83,7 @@ bool bit(const uint8_t* bits, size_t code) { return (bits[code / 8] >> (code % 8
 
 // -1..1 around the centre of the range; 0 inside the flat band.
 float stick_value(const Device& device, int code) {
+    if (code < 0) return 0;
     if (!device.has_abs[code]) return 0;
     const AbsAxis& axis = device.abs[code];
     const double half = (double(axis.maximum) - axis.minimum) / 2;
@@ -89,9 +93,15 @@ float stick_value(const Device& device, int code) {
     return static_cast<float>(std::clamp(offset / half, -1.0, 1.0));
 }
 
+float stick_value(const Device& device, std::optional<AxisSource> source) {
+    if (!source) return 0;
+    const float value = stick_value(device, source->code);
+    return source->inverted ? -value : value;
+}
+
 // 0..1 across the range, never below the digital trigger button.
 float trigger_value(const Device& device, int code, float digital) {
-    if (!device.has_abs[code]) return digital;
+    if (code < 0 || !device.has_abs[code]) return digital;
     const AbsAxis& axis = device.abs[code];
     const double span = double(axis.maximum) - axis.minimum;
     if (span < 1) return digital;
@@ -161,7 +171,8 @@ void Device::take(Kernel& kernel, uint16_t type, uint16_t code, int32_t value,
 }
 
 void Device::press(uint16_t code, Pad& presses, std::array<bool, 3>& system_presses) const {
-    if (const auto element = element_of(code, gamepad)) {
+    if (gamepad) presses.codes[code] = true;
+    if (const auto element = element_of(*this, code)) {
         set_element(presses, *element);
         return;
     }
@@ -186,9 +197,9 @@ void Device::resync(Kernel& kernel) {
     }
 }
 
-Pad Device::pad() const {
+Pad Device::pad(const StickAxes& stick_axes) const {
     Pad pad;
-    for (const ButtonCode& button : BUTTON_CODES) {
+    for (const ButtonCode& button : buttons_of(*this)) {
         if (keys[button.code]) set_element(pad, evdev::position(button.element));
     }
     for (const ButtonCode& button : GAMEPAD_KEYS) {
@@ -207,14 +218,26 @@ Pad Device::pad() const {
         if (abs[ABS_HAT0Y].value < 0) pad.buttons[at(Position::DpadUp)] = true;
     }
 
-    // Some pads report the right stick on Z/RZ and the triggers as brake and gas.
-    const bool racing = has_abs[ABS_BRAKE] && has_abs[ABS_GAS] && !has_abs[ABS_RX] && !has_abs[ABS_RY];
-    pad.axes[0] = stick_value(*this, ABS_X);
-    pad.axes[1] = stick_value(*this, ABS_Y);
-    pad.axes[2] = stick_value(*this, racing ? ABS_Z : ABS_RX);
-    pad.axes[3] = stick_value(*this, racing ? ABS_RZ : ABS_RY);
-    pad.axes[4] = trigger_value(*this, racing ? ABS_BRAKE : ABS_Z, left_digital);
-    pad.axes[5] = trigger_value(*this, racing ? ABS_GAS : ABS_RZ, right_digital);
+    pad.codes = keys;
+
+    std::array<std::optional<AxisSource>, 6> axes;
+    if (known) {
+        axes = known->axes;
+    } else {
+        // Some pads report the right stick on Z/RZ and the triggers as brake and gas.
+        const bool racing = has_abs[ABS_BRAKE] && has_abs[ABS_GAS] && !has_abs[ABS_RX] && !has_abs[ABS_RY];
+        axes = {AxisSource{.code = ABS_X}, AxisSource{.code = ABS_Y},
+                AxisSource{.code = racing ? uint8_t(ABS_Z) : uint8_t(ABS_RX)},
+                AxisSource{.code = racing ? uint8_t(ABS_RZ) : uint8_t(ABS_RY)},
+                AxisSource{.code = racing ? uint8_t(ABS_BRAKE) : uint8_t(ABS_Z)},
+                AxisSource{.code = racing ? uint8_t(ABS_GAS) : uint8_t(ABS_RZ)}};
+    }
+    for (size_t i = 0; i < stick_axes.size(); ++i) {
+        if (stick_axes[i]) axes[i] = stick_axes[i];
+    }
+    for (size_t i = 0; i < 4; ++i) pad.axes[i] = stick_value(*this, axes[i]);
+    pad.axes[4] = trigger_value(*this, axes[4] ? axes[4]->code : -1, left_digital);
+    pad.axes[5] = trigger_value(*this, axes[5] ? axes[5]->code : -1, right_digital);
     return pad;
 }
 
@@ -226,7 +249,8 @@ Evdev::Evdev(Evdev&& other) noexcept
     : last_scan(other.last_scan),
       devices(std::exchange(other.devices, {})),
       dir_stamp(other.dir_stamp),
-      kernel(other.kernel) {}
+      kernel(other.kernel),
+      stick_axes(other.stick_axes) {}
 
 Evdev& Evdev::operator=(Evdev&& other) noexcept {
     if (this != &other) {
@@ -235,6 +259,7 @@ Evdev& Evdev::operator=(Evdev&& other) noexcept {
         devices = std::exchange(other.devices, {});
         dir_stamp = other.dir_stamp;
         kernel = other.kernel;
+        stick_axes = other.stick_axes;
     }
     return *this;
 }
@@ -265,7 +290,7 @@ Poll Evdev::poll(double now) {
             if (device.volume_device && k < 2) report.system.volume_held[k] = true;
             else report.system.held[k] = true;
         }
-        if (device.gamepad) report.pads.push_back(device.pad());
+        if (device.gamepad || device.sticks) report.pads.push_back(device.pad(stick_axes));
     }
     return report;
 }
@@ -315,9 +340,24 @@ void Evdev::open_device(const std::string& path) {
     bool gamepad = false;
     for (size_t code = BTN_SOUTH; code <= BTN_THUMBR; ++code) gamepad = gamepad || has_key(code);
     for (size_t code = BTN_DPAD_UP; code <= BTN_DPAD_RIGHT; ++code) gamepad = gamepad || has_key(code);
+    // Some handhelds' kernels send SELECT and START as these and nothing else.
+    for (size_t code = BTN_TRIGGER_HAPPY1; code <= BTN_TRIGGER_HAPPY40; ++code) gamepad = gamepad || has_key(code);
     const bool system = has_key(KEY_VOLUMEDOWN) || has_key(KEY_VOLUMEUP) || has_key(KEY_POWER);
+    const bool buttonless = std::all_of(key_bits.begin(), key_bits.end(), [](uint8_t b) { return b == 0; });
+
+    std::array<uint8_t, 8> abs_bits{};
+    const bool axes_known = kernel->event_bits(fd, EV_ABS, abs_bits.data(), abs_bits.size()) >= 0;
+    const auto has_axis = [&](size_t code) { return axes_known && bit(abs_bits.data(), code); };
+    // Mainline device trees put the sticks on a device of their own, with no
+    // buttons; a tilt sensor has axes and no buttons too, and is no stick.
+    std::array<uint8_t, 8> properties{};
+    const bool tilt = kernel->properties(fd, properties.data(), properties.size()) >= 0 &&
+                      bit(properties.data(), INPUT_PROP_ACCELEROMETER);
+    const bool sticks = buttonless && !tilt &&
+                        ((has_axis(ABS_X) && has_axis(ABS_Y)) || (has_axis(ABS_RX) && has_axis(ABS_RY)));
+
     // Keyboards are raylib's, even those that also carry gamepad buttons.
-    if (has_key(KEY_A) || (!gamepad && !system)) {
+    if (has_key(KEY_A) || (!gamepad && !system && !sticks)) {
         kernel->close(fd);
         return;
     }
@@ -326,6 +366,7 @@ void Evdev::open_device(const std::string& path) {
     device.path = path;
     device.fd = fd;
     device.gamepad = gamepad;
+    device.sticks = sticks;
 
     std::array<char, 255> name{};
     const int length = kernel->name(fd, name.data(), name.size());
@@ -334,14 +375,14 @@ void Evdev::open_device(const std::string& path) {
         device.name = utf8::lossy(reported.substr(0, reported.find('\0')));
     }
 
-    std::array<uint8_t, 8> abs_bits{};
-    if (kernel->event_bits(fd, EV_ABS, abs_bits.data(), abs_bits.size()) >= 0) {
-        for (size_t code = 0; code < device.abs.size(); ++code) {
-            if (bit(abs_bits.data(), code) && kernel->abs_info(fd, int(code), device.abs[code]) >= 0) {
-                device.has_abs[code] = true;
-            }
-        }
+    for (size_t code = 0; code < device.abs.size(); ++code) {
+        if (has_axis(code) && kernel->abs_info(fd, int(code), device.abs[code]) >= 0) device.has_abs[code] = true;
     }
+
+    InputId id;
+    const bool identified = kernel->id(fd, id) >= 0;
+    if (identified) device.id = id;
+    if (gamepad) device.known = evdev::known_pad(device.name, identified ? std::optional(id) : std::nullopt);
 
     std::array<uint8_t, 96> key_state{};
     if (kernel->key_state(fd, key_state.data(), key_state.size()) >= 0) {
@@ -349,7 +390,20 @@ void Evdev::open_device(const std::string& path) {
     }
 
     device.volume_device = is_volume_device(path);
+    kernel->log(describe(device));
     devices.push_back(std::move(device));
+}
+
+std::string Evdev::describe(const Device& device) {
+    char ids[64];
+    std::snprintf(ids, sizeof ids, "bus 0x%04x vendor 0x%04x product 0x%04x version 0x%04x",
+                  device.id.bus, device.id.vendor, device.id.product, device.id.version);
+    std::string line = "input: " + device.path + " \"" + device.name + "\" " + ids + ": ";
+    if (device.known) line += "read by its own table (" + std::string(device.known->devices) + ")";
+    else if (device.gamepad) line += "read by the standard codes";
+    else if (device.sticks) line += "sticks only, read by the standard axes";
+    else line += "system keys only";
+    return line;
 }
 
 bool Evdev::is_volume_device(const std::string& path) const {

@@ -6,7 +6,9 @@
 namespace tovren {
 
 Input::Input(InputConfig mapping, const raylib::Calls* fallback, Kernel& kernel)
-    : config(std::move(mapping)), evdev(kernel), raylib(fallback) {}
+    : config(std::move(mapping)), evdev(kernel), raylib(fallback) {
+    evdev.stick_axes = config.stick_axes;
+}
 
 Frame Input::read(double now) {
     Frame frame;
@@ -20,13 +22,15 @@ Frame Input::read(double now) {
 
     // raylib and the keyboard only stand in when no evdev gamepad is open.
     if (!evdev.has_gamepad() && raylib) {
-        for (auto& [name, pad] : raylib::pads(*raylib)) {
-            frame.devices.push_back(std::move(name));
-            raw.pads.push_back(pad);
-        }
-        if (raw.pads.empty()) {
+        auto found = raylib::pads(*raylib);
+        // A stick source alone is no gamepad: the keyboard still counts.
+        if (found.empty()) {
             raw.keys = raylib::keys(*raylib);
             frame.keyboard_used = true;
+        }
+        for (auto& [name, pad] : found) {
+            frame.devices.push_back(std::move(name));
+            raw.pads.push_back(pad);
         }
     }
 

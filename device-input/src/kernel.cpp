@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -55,6 +56,15 @@ struct LiveKernel final : Kernel {
 
     int key_state(int fd, uint8_t* bits, size_t bytes) override { return ::ioctl(fd, EVIOCGKEY(bytes), bits); }
 
+    int id(int fd, InputId& id) override {
+        input_id info{};
+        const int result = ::ioctl(fd, EVIOCGID, &info);
+        if (result >= 0) id = {.bus = info.bustype, .vendor = info.vendor, .product = info.product, .version = info.version};
+        return result;
+    }
+
+    int properties(int fd, uint8_t* bits, size_t bytes) override { return ::ioctl(fd, EVIOCGPROP(bytes), bits); }
+
     long read(int fd, void* buffer, size_t bytes) override { return ::read(fd, buffer, bytes); }
 
     void close(int fd) override { ::close(fd); }
@@ -65,6 +75,8 @@ struct LiveKernel final : Kernel {
         if (!real) return std::nullopt;
         return std::string(real.get());
     }
+
+    void log(const std::string& line) override { std::fprintf(stderr, "%s\n", line.c_str()); }
 };
 
 } // namespace

@@ -87,6 +87,64 @@ void read_deadzone(const Json& sticks, std::string_view side, float& deadzone) {
     deadzone = static_cast<float>(std::clamp(value->get<double>(), 0.0, 0.9));
 }
 
+// A whole number in decimal or, after "0x", in hexadecimal, below `limit`.
+std::optional<uint16_t> number_below(std::string_view digits, unsigned limit) {
+    int base = 10;
+    if (digits.starts_with("0x") || digits.starts_with("0X")) {
+        base = 16;
+        digits.remove_prefix(2);
+    }
+    if (digits.empty() || digits.size() > 4) return std::nullopt;
+    unsigned value = 0;
+    for (char c : digits) {
+        const int digit = c >= '0' && c <= '9' ? c - '0'
+                        : base == 16 && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                        : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * unsigned(base) + unsigned(digit);
+    }
+    if (value >= limit) return std::nullopt;
+    return static_cast<uint16_t>(value);
+}
+
+// "code:705" or "code:0x2c1": a button by the number the kernel gives it.
+std::optional<uint16_t> raw_code(std::string_view name) {
+    if (!name.starts_with("code:")) return std::nullopt;
+    return number_below(name.substr(5), CODE_COUNT);
+}
+
+// The raw codes among a gamepad list's names, each once.
+std::vector<uint16_t> raw_codes(const std::vector<std::string>& names) {
+    std::vector<uint16_t> found;
+    for (const std::string& name : names) {
+        const auto code = raw_code(name);
+        if (code && std::find(found.begin(), found.end(), *code) == found.end()) found.push_back(*code);
+    }
+    return found;
+}
+
+// "axis:2", or "-axis:2" for an axis whose minimum is the stick's right or down.
+std::optional<AxisSource> axis_source(const Json& value) {
+    if (!value.is_string()) return std::nullopt;
+    std::string_view name = value.get_ref<const std::string&>();
+    const bool inverted = name.starts_with('-');
+    if (inverted) name.remove_prefix(1);
+    if (!name.starts_with("axis:")) return std::nullopt;
+    const auto code = number_below(name.substr(5), 64);
+    if (!code) return std::nullopt;
+    return AxisSource{.code = uint8_t(*code), .inverted = inverted};
+}
+
+// The user's axes for one stick, where the document names them.
+void read_axes(const Json& sticks, std::string_view side, std::optional<AxisSource>& x,
+               std::optional<AxisSource>& y) {
+    const Json* stick = member(sticks, side);
+    if (!stick) return;
+    if (const Json* named = member(*stick, "x")) x = axis_source(*named);
+    if (const Json* named = member(*stick, "y")) y = axis_source(*named);
+}
+
 // At most the first MAX_DOCUMENT_BYTES + 1 bytes of the file: enough to tell
 // a mapping from something that is too big to be one. Only a regular file is
 // read, and it is opened without blocking: a FIFO or a device named in its
@@ -115,8 +173,9 @@ bool any_down(const std::vector<uint8_t>& keys, const KeySet& down) {
 // The strength 0..1 of one logical button: 1 for a bound key or button held,
 // or the pull of a bound trigger.
 float button_value(const std::vector<uint8_t>& keys, const std::vector<uint8_t>& elements,
-                   const KeySet& down, const Pad& pad) {
+                   const std::vector<uint16_t>& codes, const KeySet& down, const Pad& pad) {
     float value = any_down(keys, down) ? 1.0f : 0.0f;
+    if (std::any_of(codes.begin(), codes.end(), [&](uint16_t code) { return pad.codes[code]; })) value = 1;
     for (uint8_t element : elements) {
         if (element < at(Position::LeftTrigger)) {
             value = std::max(value, pad.buttons[element] ? 1.0f : 0.0f);
@@ -161,6 +220,7 @@ void fatal(const char* message) {
 
 void Pad::merge(const Pad& other) {
     for (size_t i = 0; i < buttons.size(); ++i) buttons[i] = buttons[i] || other.buttons[i];
+    codes |= other.codes;
     for (size_t i = 0; i < axes.size(); ++i) {
         if (std::fabs(other.axes[i]) > std::fabs(axes[i])) axes[i] = other.axes[i];
     }
@@ -266,12 +326,15 @@ std::optional<InputConfig> InputConfig::parse(std::string_view text) {
         for (size_t i = 0; i < BUTTON_COUNT; ++i) {
             if (const auto names = listed(*gamepad, LOGICAL_NAMES[i])) {
                 config.gamepad[i] = indexes(*names, position_index);
+                config.codes[i] = raw_codes(*names);
             }
         }
     }
     if (const Json* sticks = member(*json, "sticks"); sticks && sticks->is_object()) {
         read_deadzone(*sticks, "left", config.left_deadzone);
         read_deadzone(*sticks, "right", config.right_deadzone);
+        read_axes(*sticks, "left", config.stick_axes[0], config.stick_axes[1]);
+        read_axes(*sticks, "right", config.stick_axes[2], config.stick_axes[3]);
     }
     return config;
 }
@@ -302,7 +365,7 @@ PadState InputConfig::resolve(const Raw& raw) const {
     for (const Pad& pad : raw.pads) merged.merge(pad);
     PadState state;
     for (size_t i = 0; i < BUTTON_COUNT; ++i) {
-        const float value = button_value(keyboard[i], gamepad[i], raw.keys, merged);
+        const float value = button_value(keyboard[i], gamepad[i], codes[i], raw.keys, merged);
         state.buttons[i] = value >= 0.5f;
         if (i == at(Logical::L2)) state.l2 = value;
         if (i == at(Logical::R2)) state.r2 = value;
@@ -318,7 +381,7 @@ std::array<bool, BUTTON_COUNT> InputConfig::resolve_presses(const Pad& pad) cons
     static const std::vector<uint8_t> NO_KEYS;
     std::array<bool, BUTTON_COUNT> pressed{};
     for (size_t i = 0; i < BUTTON_COUNT; ++i) {
-        pressed[i] = button_value(NO_KEYS, gamepad[i], KeySet{}, pad) >= 0.5f;
+        pressed[i] = button_value(NO_KEYS, gamepad[i], codes[i], KeySet{}, pad) >= 0.5f;
     }
     return pressed;
 }

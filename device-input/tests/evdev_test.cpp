@@ -53,35 +53,49 @@ TEST_F(EvdevTest, OpensGamepadsAndSystemKeyDevicesOnly) {
         std::set<uint16_t> capabilities;
         bool stays_open;
         bool gamepad;
+        std::vector<uint16_t> axes = {};
+        bool sticks = false;
     };
     const std::vector<Case> cases = {
         {"pad", {BTN_SOUTH}, true, true},
         {"dpad only", {BTN_DPAD_RIGHT}, true, true},
         {"thumb only", {BTN_THUMBR}, true, true},
+        {"select and start only", {BTN_TRIGGER_HAPPY1, BTN_TRIGGER_HAPPY2}, true, true},
+        {"fortieth only", {BTN_TRIGGER_HAPPY40}, true, true},
+        {"six-button row", {BTN_C, BTN_Z}, true, true},
         {"power button", {KEY_POWER}, true, false},
         {"volume rocker", {KEY_VOLUMEUP, KEY_VOLUMEDOWN}, true, false},
         {"keyboard", {KEY_A, KEY_POWER}, false, false},
         {"keyboard with pad buttons", {KEY_A, BTN_SOUTH}, false, false},
         {"mouse", {BTN_LEFT, BTN_RIGHT}, false, false},
         {"nothing", {}, false, false},
+        {"sticks", {}, true, false, {ABS_X, ABS_Y, ABS_RX, ABS_RY}, true},
+        {"right stick", {}, true, false, {ABS_RX, ABS_RY}, true},
+        {"one axis", {}, false, false, {ABS_X}},
+        {"touch screen", {BTN_TOUCH}, false, false, {ABS_X, ABS_Y}},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         fake::Device device;
         device.name = cases[i].name;
         device.capabilities = cases[i].capabilities;
+        for (uint16_t code : cases[i].axes) device.axes[code] = {.value = 2048, .minimum = 0, .maximum = 4096};
         kernel.plug("/dev/input/event" + std::to_string(10 + i), device);
     }
-    frame();
+    const Poll poll = frame();
     for (size_t i = 0; i < cases.size(); ++i) {
         const Device* device = open("/dev/input/event" + std::to_string(10 + i));
         EXPECT_EQ(device != nullptr, cases[i].stays_open) << cases[i].name;
         if (device) {
             EXPECT_EQ(device->gamepad, cases[i].gamepad) << cases[i].name;
+            EXPECT_EQ(device->sticks, cases[i].sticks) << cases[i].name;
         }
     }
     // Every refused device was closed again.
     EXPECT_EQ(kernel.open_fds.size(), evdev.devices.size());
-    EXPECT_EQ(evdev.pads(), (std::vector<std::string>{"pad", "dpad only", "thumb only"}));
+    EXPECT_EQ(evdev.pads(), (std::vector<std::string>{"pad", "dpad only", "thumb only", "select and start only",
+                                                      "fortieth only", "six-button row"}));
+    // The stick sources are merged as pads, but they are no gamepads.
+    EXPECT_EQ(poll.pads.size(), 8u);
 }
 
 TEST_F(EvdevTest, ListsOnlyEventDevicesInByteOrder) {

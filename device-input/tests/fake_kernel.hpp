@@ -20,6 +20,8 @@ enum class Ending : uint8_t { Again, NoDevice, EndOfFile };
 
 struct Device {
     std::string name;                          // reported by EVIOCGNAME
+    std::optional<tovren::InputId> id;         // reported by EVIOCGID; none: the call fails
+    std::set<uint8_t> properties;              // INPUT_PROP_* bits reported by EVIOCGPROP
     std::set<uint16_t> capabilities;           // EV_KEY codes the device has
     std::map<uint16_t, tovren::AbsAxis> axes;  // absolute axes and their state
     std::set<uint16_t> down;                   // keys down in the kernel's state
@@ -41,6 +43,7 @@ struct Kernel final : tovren::Kernel {
     int next_fd = 3;
     int listings = 0;                          // directory listings so far
     int reads = 0;                             // read calls so far
+    std::vector<std::string> logged;           // lines written to standard error
 
     void touch() { ++mtime.nanoseconds; }
 
@@ -159,6 +162,23 @@ struct Kernel final : tovren::Kernel {
         return int(bytes);
     }
 
+    int id(int fd, tovren::InputId& id) override {
+        Device* device = device_of(fd);
+        if (!device || !device->id) return -1;
+        id = *device->id;
+        return 0;
+    }
+
+    int properties(int fd, uint8_t* bits, size_t bytes) override {
+        Device* device = device_of(fd);
+        if (!device) return -1;
+        std::memset(bits, 0, bytes);
+        for (uint8_t property : device->properties) {
+            if (property / 8 < bytes) bits[property / 8] |= uint8_t(1 << (property % 8));
+        }
+        return int(bytes);
+    }
+
     long read(int fd, void* buffer, size_t bytes) override {
         ++reads;
         if (gone_fds.count(fd)) {
@@ -205,6 +225,8 @@ struct Kernel final : tovren::Kernel {
         if (!files.count(at)) return std::nullopt;
         return at;
     }
+
+    void log(const std::string& line) override { logged.push_back(line); }
 };
 
 } // namespace fake

@@ -190,6 +190,60 @@ TEST(Mapping, UserDocumentLeavesOtherInputsBuiltIn) {
     EXPECT_EQ(config->gamepad, expected.gamepad);
 }
 
+// Raw codes and stick axes for pads the library has no table for; a program
+// that does not know these names skips them as it skips any unknown name.
+TEST(Mapping, RawCodesAndStickAxes) {
+    struct Case {
+        std::string gamepad_a;                         // the "a" list
+        std::vector<uint16_t> codes;                   // raw codes read
+        std::vector<std::string> elements;             // elements read
+        std::string left;                              // the left stick's object
+        std::optional<AxisSource> x, y;                // its axes read
+    };
+    const std::vector<Case> cases = {
+        {R"(["code:705"])", {705}, {}, "{}", {}, {}},
+        {R"(["code:0x2c1", "east", "code:705", "code:0X2C0"])", {705, 704}, {"east"}, "{}", {}, {}},
+        {R"(["code:767", "code:768", "code:0x300", "code:", "code:-1", "code:12a", "code: 5", "Code:5", "code:99999"])",
+         {767}, {}, "{}", {}, {}},
+        {"[]", {}, {}, R"({"x": "axis:2", "y": "-axis:0x3", "deadzone": 0.3})",
+         AxisSource{.code = 2}, AxisSource{.code = 3, .inverted = true}},
+        {"[]", {}, {}, R"({"x": "axis:64", "y": "--axis:1"})", {}, {}},
+        {"[]", {}, {}, R"({"x": 2, "y": "axis:63"})", {}, AxisSource{.code = 63}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = R"({"version": 1, "gamepad": {"a": )" + c.gamepad_a +
+                                 R"(}, "sticks": {"left": )" + c.left + "}}";
+        SCOPED_TRACE(text);
+        const auto config = InputConfig::parse(text);
+        ASSERT_TRUE(config);
+        EXPECT_EQ(config->codes[at(Logical::A)], c.codes);
+        EXPECT_EQ(position_names(config->gamepad[at(Logical::A)]), c.elements);
+        EXPECT_EQ(config->stick_axes[0], c.x);
+        EXPECT_EQ(config->stick_axes[1], c.y);
+        EXPECT_EQ(config->stick_axes[2], std::nullopt);
+        // the rest of the pad keeps the built-in lists and no raw codes
+        EXPECT_EQ(config->gamepad[at(Logical::B)], DEFAULT().gamepad[at(Logical::B)]);
+        EXPECT_TRUE(config->codes[at(Logical::B)].empty());
+    }
+}
+
+TEST(Resolve, RawCodesDriveButtonsAndPresses) {
+    const auto config = InputConfig::parse(R"({"version": 1, "gamepad": {"start": ["code:0x2c1", "start"]}})");
+    ASSERT_TRUE(config);
+    Pad pad;
+    pad.codes.set(0x2c1);
+    Raw raw;
+    raw.pads = {Pad{}, pad};
+    EXPECT_TRUE(config->resolve(raw).buttons[at(Logical::Start)]);
+    EXPECT_TRUE(config->resolve_presses(pad)[at(Logical::Start)]);
+    pad.codes.reset(0x2c1);
+    pad.codes.set(0x2c2); // another code drives nothing
+    EXPECT_EQ(config->resolve(Raw{.keys = {}, .pads = {pad}}).buttons, (std::array<bool, BUTTON_COUNT>{}));
+    // the built-in mapping names no codes, so a code alone drives nothing
+    pad.codes.set(0x2c1);
+    EXPECT_EQ(DEFAULT().resolve(Raw{.keys = {}, .pads = {pad}}).buttons, (std::array<bool, BUTTON_COUNT>{}));
+}
+
 // A user file named by TOVREN_INPUT_CONFIG, restored after each test.
 class LoadMapping : public ::testing::Test {
   protected:

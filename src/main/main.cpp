@@ -78,6 +78,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // the first lines of the player's log: which build, and where it keeps the progress
+    std::fprintf(stderr, "cindervault %s: progression file %s\n", CV_VERSION, meta::save_path().c_str());
+
     const std::optional<std::string> capture_path = env_text("CV_CAPTURE");
     const std::optional<std::string> scene_name = env_text("CV_SCENE");
     const bool autopilot = env_text("CV_REPLAY") == "1";

@@ -249,16 +249,23 @@ class Package(unittest.TestCase):
         self.assertNotIn("kill", text)  # pm_finish ends gptokeyb
         self.assertNotIn("/dev/tty0", text)
 
-    def test_launch_script_in_a_stand_in_launcher(self):
-        # a control folder as the launcher installs it, the zip unpacked into
-        # a ports folder, and a program that writes down how it was started
-        home = os.path.join(self.scratch, "home")
+    def run_in_stand_in_launcher(self, name, saves=None):
+        """Runs the launch script in a control folder as the launcher installs
+        it, the zip unpacked into a ports folder, with a program that writes
+        down how it was started and presses the exit hotkey. `saves` are files
+        already in saves/, as an update leaves them. Returns the record's
+        lines and the log."""
+        home = os.path.join(self.scratch, name, "home")
         control = os.path.join(home, ".local/share/PortMaster")
-        roms = os.path.join(self.scratch, "roms")
+        roms = os.path.join(self.scratch, name, "roms")
         os.makedirs(control)
         shutil.copytree(self.ports, os.path.join(roms, "ports"))
         game = os.path.join(roms, "ports", NAME)
-        record = os.path.join(self.scratch, "record.txt")
+        for file, text in (saves or {}).items():
+            os.makedirs(os.path.join(game, "saves"), exist_ok=True)
+            with open(os.path.join(game, "saves", file), "w") as f:
+                f.write(text)
+        record = os.path.join(self.scratch, name, "record.txt")
         helper = os.path.join(control, "gptokeyb")
         with open(helper, "w") as f:
             f.write(f'#!/bin/sh\necho "gptokeyb $*" >>{record}\n')
@@ -272,10 +279,21 @@ class Package(unittest.TestCase):
                     'ESUDO=""\n'
                     f'pm_platform_helper() {{ echo "helper $1" >>{record}; }}\n'
                     f"pm_finish() {{ echo finished >>{record}; }}\n")
+        # The exit hotkey: gptokeyb ends every process whose command line
+        # names the game (pkill -f), the game last; what the game writes after
+        # that must still reach the log.
         with open(os.path.join(game, "cindervault"), "w") as f:
             f.write("#!/bin/sh\n"
                     f'{{ echo "pwd=$(pwd)"; echo "save=$TOVREN_SAVE_DIR"; echo "libs=$LD_LIBRARY_PATH"; '
-                    f'echo "mapping=$SDL_GAMECONTROLLERCONFIG"; }} >>{record}\n')
+                    f'echo "mapping=$SDL_GAMECONTROLLERCONFIG"; echo "config=$TOVREN_INPUT_CONFIG"; }} >>{record}\n'
+                    'echo "before the hotkey" >&2\n'
+                    "for d in /proc/[0-9]*; do\n"
+                    '  case "$(tr '\\000' ' ' <"$d/cmdline" 2>/dev/null)" in\n'
+                    f'    *"{game}/"*) [ "${{d#/proc/}}" = $$ ] || kill "${{d#/proc/}}" 2>/dev/null;;\n'
+                    "  esac\n"
+                    "done\n"
+                    "sleep 0.2\n"
+                    'echo "after the hotkey" >&2\n')
         env = {"PATH": os.environ["PATH"], "HOME": home}
         result = subprocess.run(["bash", os.path.join(roms, "ports", SCRIPT)], env=env, cwd=self.scratch,
                                 capture_output=True, text=True, timeout=30)
@@ -288,14 +306,27 @@ class Package(unittest.TestCase):
             if "gptokeyb cindervault" in lines or time.monotonic() > deadline:
                 break
             time.sleep(0.05)
+        with open(os.path.join(game, "log.txt")) as f:
+            log = f.read()
+        return game, lines, log
+
+    def test_launch_script_in_a_stand_in_launcher(self):
+        game, lines, log = self.run_in_stand_in_launcher("fresh")
         self.assertIn("gptokeyb cindervault", lines)
         self.assertIn(f"save={game}/saves", lines)
         self.assertIn("mapping=stand-in-mapping", lines)
+        self.assertIn("config=", lines)  # no mapping file of the player's: the built-in one
         self.assertTrue(os.path.isdir(os.path.join(game, "saves")))
         libs = next(line for line in lines if line.startswith("libs="))
         self.assertEqual(libs[len("libs="):].split(":")[0], f"{game}/libs.aarch64")
         self.assertLess(lines.index(f"helper {game}/cindervault"), lines.index(f"pwd={game}"))
         self.assertLess(lines.index(f"pwd={game}"), lines.index("finished"))
+        # the log outlives the exit hotkey
+        self.assertEqual(log.splitlines()[-2:], ["before the hotkey", "after the hotkey"])
+
+    def test_launch_script_reads_the_players_mapping_in_saves(self):
+        game, lines, _ = self.run_in_stand_in_launcher("mapped", saves={"input.json": '{"version": 1}\n'})
+        self.assertIn(f"config={game}/saves/input.json", lines)
 
     # --- the program ------------------------------------------------------------
 

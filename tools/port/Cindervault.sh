@@ -19,11 +19,15 @@ get_controls
 GAMEDIR=/$directory/ports/cindervault
 cd "$GAMEDIR"
 
-> "$GAMEDIR/log.txt" && exec > >(tee "$GAMEDIR/log.txt") 2>&1
+# the log is written by the shell itself: a tee would match the exit
+# hotkey's pkill -f and die before the game, taking the game's last lines
+exec > "$GAMEDIR/log.txt" 2>&1
 
-# the progression file (cindervault.txt) stays with the game
+# the progression file (cindervault.txt) stays with the game; updates keep saves/
 export TOVREN_SAVE_DIR="$GAMEDIR/saves"
 mkdir -p "$TOVREN_SAVE_DIR"
+# the player's own controls, kept across updates (README.md, "Controls")
+[ -f "$TOVREN_SAVE_DIR/input.json" ] && export TOVREN_INPUT_CONFIG="$TOVREN_SAVE_DIR/input.json"
 # the bundled raylib; SDL2 is the firmware's own
 export LD_LIBRARY_PATH="$GAMEDIR/libs.${DEVICE_ARCH}:$LD_LIBRARY_PATH"
 # the game reads the built-in controls itself through evdev; SDL2's gamepads,

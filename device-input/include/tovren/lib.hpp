@@ -139,15 +139,19 @@ constexpr std::array<Key, 76> KEYS = {{
 // Keys held this frame, one bit per row of KEYS.
 using KeySet = std::bitset<128>;
 
+// Every evdev key and button code a device can report, 0..767.
+constexpr size_t CODE_COUNT = 768;
+using CodeSet = std::bitset<CODE_COUNT>;
+
 // One physical gamepad's state.
 struct Pad {
     std::array<float, 6> axes{};            // left x, left y, right x, right y (-1..1, y down); left, right trigger (0..1)
     std::array<bool, POSITION_COUNT> buttons{}; // held, by Position; the trigger positions stay false
+    CodeSet codes;                          // evdev codes held as the kernel numbers them; none for raylib's pads
 
-    // Both pads at once: buttons ORed, each axis the one of larger magnitude.
+    // Both pads at once: buttons and codes ORed, each axis the one of larger magnitude.
     void merge(const Pad& other);
 };
-static_assert(sizeof(Pad) == 44);
 
 // The raw input of one frame.
 struct Raw {
@@ -167,10 +171,22 @@ struct PadState {
 };
 static_assert(sizeof(PadState) == 56);
 
+// The evdev axis a stick axis is read from, and whether it runs the other way.
+struct AxisSource {
+    uint8_t code = 0;      // ABS_* code, 0..63
+    bool inverted = false; // the kernel's minimum is this stick's right or down
+    bool operator==(const AxisSource&) const = default;
+};
+
+// Left x, left y, right x, right y: the axes a mapping file names; none keeps the device's own.
+using StickAxes = std::array<std::optional<AxisSource>, 4>;
+
 // Which keys and gamepad elements drive each logical input.
 struct InputConfig {
     std::array<std::vector<uint8_t>, LOGICAL_COUNT> keyboard; // indexes into KEYS, by Logical; distinct, first given first
     std::array<std::vector<uint8_t>, BUTTON_COUNT> gamepad;   // Position indexes, by logical button; distinct
+    std::array<std::vector<uint16_t>, BUTTON_COUNT> codes;    // raw evdev codes, by logical button; distinct
+    StickAxes stick_axes;     // evdev axes of the sticks named by the mapping file
     float left_deadzone = 0;  // radial dead zone of the left stick, 0..0.9
     float right_deadzone = 0; // radial dead zone of the right stick, 0..0.9
     bool from_file = false;   // TOVREN_INPUT_CONFIG named a file, usable or not; rules out the A/B swap
