@@ -288,7 +288,7 @@ class Package(unittest.TestCase):
                     f'echo "mapping=$SDL_GAMECONTROLLERCONFIG"; echo "config=$TOVREN_INPUT_CONFIG"; }} >>{record}\n'
                     'echo "before the hotkey" >&2\n'
                     "for d in /proc/[0-9]*; do\n"
-                    '  case "$(tr '\\000' ' ' <"$d/cmdline" 2>/dev/null)" in\n'
+                    "  case \"$(tr '\\000' ' ' <\"$d/cmdline\" 2>/dev/null)\" in\n"
                     f'    *"{game}/"*) [ "${{d#/proc/}}" = $$ ] || kill "${{d#/proc/}}" 2>/dev/null;;\n'
                     "  esac\n"
                     "done\n"

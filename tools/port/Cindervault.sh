@@ -19,8 +19,8 @@ get_controls
 GAMEDIR=/$directory/ports/cindervault
 cd "$GAMEDIR"
 
-# the log is written by the shell itself: a tee would match the exit
-# hotkey's pkill -f and die before the game, taking the game's last lines
+# the log is written by the shell itself: the exit hotkey ends every process
+# that names the game's folder, and a tee would go before the game had finished
 exec > "$GAMEDIR/log.txt" 2>&1
 
 # the progression file (cindervault.txt) stays with the game; updates keep saves/
