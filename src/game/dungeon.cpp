@@ -169,6 +169,14 @@ void Game::check_door() {
     else finish(true);
 }
 
+// Every room behind the player was left through its open door; the one the
+// run ended in counts once its door is open too (a supply room's is from the
+// start). The last boss ends the run before its door opens.
+uint64_t Game::rooms_cleared() const {
+    if (won) return rooms.size();
+    return stage + (room && room->door_open ? 1 : 0);
+}
+
 void Game::after_boss() {
     if (stage + 1 >= rooms.size()) {
         finish(true); // the last crown has fallen

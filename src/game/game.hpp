@@ -174,6 +174,7 @@ struct Game {
     void check_door();
     void after_boss();
     std::string rules_room_name() const; // title of the current room
+    uint64_t rooms_cleared() const;      // rooms of the run whose fight is over: those left behind and this one if it is
 
     // spawn.cpp: putting enemies into a room, finding them again, and the wall queries
     void spawn_enemy(data::EnemyType type, float x, float y);

@@ -174,7 +174,7 @@ void settings_page(const Game& game) {
                                              ? data::SETTINGS[game.menu_row].desc
                                              : "回到大厅。本局已存档，下次打开游戏时可在主菜单继续冒险";
     text(description, 9, gfx::rgb(0x9FE8FF, 220), 40, 306);
-    text("左右 切换   A 返回", 9, LABEL, 40, 324);
+    text("左右 / A  调节   B / START  返回", 9, LABEL, 40, 324);
     line(30, 346, 610, 346, FAINT_RULE);
     text("操作", 9, HEADING, 40, 354);
     text("方向键  移动 / 菜单", 9, NAME, 40, 372);
@@ -186,9 +186,13 @@ void settings_page(const Game& game) {
 void progress_page(const Game& game) {
     text(fill("金币 {}", {game.meta.coins}), 14, HEADING, 40, 68);
     text(fill("角色解锁 {}/{}", {game.meta.owned.size(), data::HEROES.size()}), 11, NAME, 40, 94);
-    const std::string_view kind =
-        game.stage < game.rooms.size() ? label(game.rooms[game.stage].kind) : label(RoomKind::Fight);
-    text(fill("进度 {}/{}   {}", {game.stage + 1, game.rooms.size(), kind}), 11, LABEL, 40, 114);
+    if (game.scene == Scene::Play) {
+        const std::string_view kind =
+            game.stage < game.rooms.size() ? label(game.rooms[game.stage].kind) : label(RoomKind::Fight);
+        text(fill("进度 {}/{}   {}", {game.stage + 1, game.rooms.size(), kind}), 11, LABEL, 40, 114);
+    } else {
+        text("进度  无进行中冒险", 11, LABEL, 40, 114);
+    }
     text(fill("击杀 {}   金币 {}", {game.kills, game.run_coins}), 11, LABEL, 40, 134);
     text(fill("种子 {}", {game.seed}), 9, DISABLED, 40, 154);
     text(fill("补给：{} 金币 = 1 点护盾或生命", {data::SUPPLY_PRICE}), 9, LABEL, 40, 178);

@@ -22,6 +22,8 @@ namespace render {
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
+// screen pixels to a boss sprite's pixel
+constexpr float BOSS_SCALE = 4;
 
 // A table colour at an alpha worked out in floats.
 gfx::Color fade(uint32_t colour, float a) { return gfx::rgb(colour, alpha(a)); }
@@ -146,11 +148,19 @@ void draw_enemies(const Game& game) {
         const float bob = n % 2 != 0 ? -1.0f : 0.0f;
         const float facing = game.player && game.player->pos.x < enemy.x ? -1.0f : 1.0f;
         const bool flash = enemy.flash_time > 0;
-        if (enemy.boss)
-            art::blit(*art::boss_sprite(enemy.colour, enemy.accent, frame), facing, bob, flash, x, y + r, 4);
-        else
+        // an enemy's health bar floats just above its radius; a boss stands
+        // four times taller than that, so its bar goes above the sprite's top
+        // row at the height the bob lifts it to, two pixels clear
+        float bar_y = y - r - 10;
+        if (enemy.boss) {
+            const art::SpriteRef sprite = art::boss_sprite(enemy.colour, enemy.accent, frame);
+            art::blit(*sprite, facing, bob, flash, x, y + r, BOSS_SCALE);
+            const int32_t top = sprite->segs.empty() ? 0 : sprite->segs.front().y;
+            bar_y = y + r + BOSS_SCALE * float(top - sprite->anchor_y - 1) - 2 - 3;
+        } else {
             art::blit(*art::enemy_sprite(enemy.def.type, enemy.colour, frame), facing, bob, flash, x,
                       y + 2 + art::enemy_model(enemy.def.type).foot * r, 2);
+        }
 
         if (enemy.slow_time > 0) ring(x, y, r + 4, gfx::rgb(0x8EF4FF, 160));
         if (enemy.burn_time > 0) circle(x, y - r - 4, 3, gfx::rgb(0xFF8A3D, 220));
@@ -160,10 +170,10 @@ void draw_enemies(const Game& game) {
 
         if (!bars || !(enemy.hp < enemy.max_hp)) continue;
         const float w = enemy.boss ? 56 : 2 * r;
-        rect(x - w / 2, y - r - 10, w, 3, gfx::rgb(0x301820));
+        rect(x - w / 2, bar_y, w, 3, gfx::rgb(0x301820));
         const float health = std::clamp(enemy.hp / enemy.max_hp, 0.0f, 1.0f);
-        rect(x - w / 2 + 1, y - r - 9, (w - 2) * health, 1, gfx::rgb(0xFF6B7A));
-        rect_lines(x - w / 2, y - r - 10, w, 3, gfx::rgb(0xFFFFFF, 60));
+        rect(x - w / 2 + 1, bar_y + 1, (w - 2) * health, 1, gfx::rgb(0xFF6B7A));
+        rect_lines(x - w / 2, bar_y, w, 3, gfx::rgb(0xFFFFFF, 60));
     }
 }
 

@@ -153,7 +153,7 @@ void draw_results(const Game& game) {
     }
 
     const std::array<std::pair<std::string_view, Piece>, 4> rows{{
-        {"通过房间", fill("{}/{}", {game.stage + 1, game.rooms.size()})},
+        {"通过房间", fill("{}/{}", {game.rooms_cleared(), game.rooms.size()})},
         {"击杀", game.kills},
         {"伤害", whole(game.damage_dealt)},
         {"用时", fill("{}s", {whole(game.run_time)})},

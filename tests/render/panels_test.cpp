@@ -231,11 +231,20 @@ TEST(MenuProgress, PlaceInTheRun) {
         {uint64_t(boss - game.rooms.begin()), "进度 " + std::to_string(boss - game.rooms.begin() + 1) + "/30   首领"},
         {30, "进度 31/30   战斗"}, // past the plan's end
     };
+    game.scene = Scene::Play;
     for (const Case& c : cases) {
         game.stage = c.stage;
         game.menu_tab = MenuTab::Progress;
         game.meta.coins = 99;
         EXPECT_TRUE(shows(menu(game), c.place, 11, LABEL, 40, 114)) << c.place;
+    }
+    // the title and the lobby have no run to show
+    for (const Scene scene : {Scene::Title, Scene::Lobby}) {
+        game.scene = scene;
+        game.stage = 0;
+        const auto screen = menu(game);
+        EXPECT_TRUE(shows(screen, "进度  无进行中冒险", 11, LABEL, 40, 114));
+        EXPECT_FALSE(std::ranges::any_of(screen, [](const gfx::Call& c) { return c.text.find("1/30") != std::string::npos; }));
     }
     const auto screen = menu(game);
     EXPECT_TRUE(shows(screen, "金币 99", 14, GOLD, 40, 68));

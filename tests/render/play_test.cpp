@@ -133,12 +133,43 @@ TEST(PlayView, EnemyHealthBarOnlyWhenHurtAndSwitchedOn) {
         EXPECT_EQ(goblin_bar.has_value(), c.shown) << c.what;
         if (c.shown) {
             EXPECT_TRUE(find(calls, recorded::rect(309, 209, 11, 1, gfx::rgb(0xFF6B7A)))) << c.what; // 22 × 8/16
-            EXPECT_TRUE(find(calls, recorded::rect(470 - 28, 280 - 28 - 10, 56, 3, BAR_FRAME))) << c.what;
         }
-        EXPECT_EQ(find(calls, recorded::rect(470 - 28, 280 - 28 - 10, 56, 3, BAR_FRAME)).has_value(), c.bars == 1)
-            << c.what;
+        const size_t boss_bars = count_calls(calls, [](const Call& call) {
+            return call.op == gfx::Op::Rectangle && call.x == 470 - 28 && call.w == 56 && call.h == 3 &&
+                   call.color == BAR_FRAME;
+        });
+        EXPECT_EQ(boss_bars, c.bars == 1 ? 1u : 0u) << c.what;
         // the boss bar at the bottom is drawn whatever the setting
         EXPECT_TRUE(find(calls, recorded::rect(80, 432, 480, 14, gfx::rgb(0x2A1620)))) << c.what;
+    }
+}
+
+// The boss is drawn four times its sprite's size, far taller than its
+// radius: its bar stands above the sprite's top row in both steps of its
+// bob, clear of it, and does not bob with it.
+TEST(PlayView, BossBarStandsAboveTheBossSprite) {
+    std::optional<int> bar_y;
+    for (const float anim_time : {0.0f, 0.12f}) { // the two steps: level, then lifted a sprite pixel
+        Game game = staged();
+        game.settings[data::setting::BARS] = 1;
+        game.enemies.push_back(boss_at(300, 250, 300, 460));
+        game.enemies.back().anim_time = anim_time;
+        const std::vector<Call> calls = play_calls(game);
+        const auto bar = find_call(calls, [](const Call& call) {
+            return call.op == gfx::Op::Rectangle && call.w == 56 && call.h == 3 && call.color == BAR_FRAME;
+        });
+        ASSERT_TRUE(bar) << anim_time;
+        // the sprite's runs: the calls about the boss before its bar that are a sprite pixel (4 px) tall
+        int top = 480;
+        for (size_t i = 0; i < *bar; i++)
+            if (calls[i].op == gfx::Op::Rectangle && calls[i].h == 4 && std::abs(calls[i].x - 320) < 70)
+                top = std::min(top, calls[i].y);
+        ASSERT_LT(top, 280 - 28) << "the sprite reaches above the radius";
+        const int bottom = calls[*bar].y + 3;
+        EXPECT_LE(bottom + 2, top) << anim_time;
+        EXPECT_GE(bottom + 6, top) << anim_time; // and not far above it
+        if (bar_y) EXPECT_EQ(calls[*bar].y, *bar_y);
+        bar_y = calls[*bar].y;
     }
 }
 

@@ -123,6 +123,37 @@ TEST(Title, NoticeOnlyWhileItsTimerRuns) {
     EXPECT_FALSE(shows(title(game), game.notice, 10, GOLD, centre, 436));
 }
 
+// "通过房间" counts the rooms whose fight is over: every room left behind,
+// and the one the run ended in only if its door had opened.
+TEST(Results, RoomsPassedAreTheRoomsCleared) {
+    struct Case {
+        const char* what;
+        uint64_t stage;
+        bool cleared;
+        bool won;
+        std::string passed;
+    };
+    const Case cases[] = {
+        {"died in 1-1 before clearing it", 0, false, false, "0/30"},
+        {"died in 1-1 after clearing it", 0, true, false, "1/30"},
+        {"died in 2-2 before clearing it", 6, false, false, "6/30"},
+        {"died in 2-2 after clearing it", 6, true, false, "7/30"},
+        {"beat the last boss", 29, false, true, "30/30"},
+    };
+    for (const Case& c : cases) {
+        Game game = fresh(7);
+        game.start_run();
+        game.enter_room(c.stage);
+        if (c.cleared) {
+            game.enemies.clear();
+            game.check_clear();
+        }
+        ASSERT_EQ(game.room->door_open, c.cleared) << c.what;
+        game.finish(c.won);
+        EXPECT_TRUE(shows_right(results(game), c.passed, 11, gfx::rgb(0xE8DEFF), 450, 150)) << c.what;
+    }
+}
+
 TEST(Title, ShowsTheBuildItBelongsTo) {
     const auto screen = title(fresh(7));
     const std::string version = "BUILD " CV_VERSION;
@@ -147,7 +178,7 @@ TEST(Results, RowsHeadlineAndWhereTheRunEnded) {
     EXPECT_TRUE(shows(screen, fallen, 10, LABEL, 320 - render::measure(fallen, 10) / 2, 108));
     const gfx::Color value = gfx::rgb(0xE8DEFF);
     EXPECT_TRUE(shows(screen, "通过房间", 11, LABEL, 190, 150));
-    EXPECT_TRUE(shows_right(screen, "4/30", 11, value, 450, 150));
+    EXPECT_TRUE(shows_right(screen, "3/30", 11, value, 450, 150)); // three rooms behind, none loaded
     EXPECT_TRUE(shows_right(screen, "41", 11, value, 450, 174));
     EXPECT_TRUE(shows_right(screen, "1234", 11, value, 450, 198));
     EXPECT_TRUE(shows_right(screen, "59s", 11, value, 450, 222)); // whole seconds, never rounded up
