@@ -4,7 +4,9 @@
 // A window smaller than the logical screen gets it through one 640 x 480
 // texture, drawn smaller with bilinear filtering: drawn straight at a zoom
 // below 1, whole rows and columns of pixels would never be sampled, and thin
-// glyph strokes would vanish. Shared by the program's loop and the tools.
+// glyph strokes would vanish. Small Latin text, which the shrink turns to
+// mush, is drawn after it at the window's own pixels. Shared by the program's
+// loop and the tools.
 #pragma once
 
 #include "game/game.hpp"
@@ -46,6 +48,7 @@ inline void begin(const Game& game) {
         ClearBackground(CLEAR);
         BeginMode2D(Camera2D{.offset = {shake.x, shake.y}, .target = {0, 0}, .rotation = 0, .zoom = 1});
         gfx::set_zoom(1);
+        gfx::hold_small_text(map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom, map.zoom);
         return;
     }
     const Camera2D camera{.offset = {map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom},
@@ -76,6 +79,11 @@ inline void end() {
                    WHITE);
     rlDrawRenderBatchActive();
     rlEnableColorBlend();
+    // small Latin text at the window's own pixels, cut to the screen as the frame is
+    BeginScissorMode(int(std::lround(map.offset_x)), int(std::lround(map.offset_y)),
+                     int(std::lround(render::SCREEN_W * map.zoom)), int(std::lround(render::SCREEN_H * map.zoom)));
+    gfx::draw_held_text();
+    EndScissorMode();
 }
 
 } // namespace view

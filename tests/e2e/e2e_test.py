@@ -5,9 +5,11 @@ program is bounded in time and uses a scratch save directory.
 
 Run one group alone with `e2e_test.py Scenes` (or Program, Autopilot,
 Keyboard); ctest runs the groups side by side."""
+import collections
 import concurrent.futures
 import math
 import os
+import re
 import shutil
 import stat
 import subprocess
@@ -160,6 +162,111 @@ class Program(unittest.TestCase):
         self.capture(640, 480)
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "save", "cindervault.txt")))
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "cindervault-save.txt")))
+
+
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+
+def small_latin():
+    """The small glyphs the program draws below zoom 1, ' ' to '~', as the
+    table in the source has them: rows of '#' and '.'."""
+    with open(os.path.join(SOURCE, "src", "gfx", "small_latin.hpp")) as f:
+        glyphs = re.findall(r'^\s*"([.#/]+)",', f.read(), re.M)
+    assert len(glyphs) == 95, len(glyphs)
+    return {chr(32 + i): glyph.split("/") for i, glyph in enumerate(glyphs)}
+
+
+def font_widths():
+    """raylib's default font's advances at its base size, codepoints 32 on."""
+    with open(os.path.join(SOURCE, "tests", "support", "default_font.hpp")) as f:
+        table = re.search(r"DEFAULT_FONT_WIDTHS = \{(.*?)\};", f.read(), re.S).group(1)
+    return [int(n) for n in re.findall(r"\b\d+\b", re.sub(r"//.*", "", table))]
+
+
+def measure(text, size):
+    """raylib's MeasureText of one line of ASCII."""
+    size = max(size, 10)
+    widths = font_widths()
+    return int(sum(widths[ord(c) - 32] for c in text) * size / 10 + (len(text) - 1) * (size // 10))
+
+
+# A number or label in each kind of screen: the scene, the text, where it
+# stands on the logical screen (its left edge, or its right edge when
+# right-aligned) and its size.
+SMALL_TEXTS = (
+    ("fight", "HP 7/10", 156, 9, 9, False),        # in the health bar
+    ("title", " 1/10", 528, 410, 8, False),        # heroes owned, in the save box
+    ("heroes", "HP10 SH3 SPD190", 68, 58, 7, False),  # the closet's first card
+    ("dead", "6/30", 450, 150, 11, True),          # rooms cleared, on the results
+)
+SMALL_SIZE = (480, 320)
+
+
+class SmallScreen(unittest.TestCase):
+    """A handheld of 480 x 320: the frame is shrunk by two thirds, and small
+    Latin text is drawn afterwards at the window's own pixels."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="cv-e2e-small-")
+        cls.pictures = {}
+        scenes = sorted({case[0] for case in SMALL_TEXTS})
+        with Xvfb(*SMALL_SIZE) as x, concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            def capture(name):
+                scratch = os.path.join(cls.root, name)
+                os.makedirs(scratch)
+                picture = os.path.join(scratch, "scene.png")
+                result = subprocess.run([BINARY], env=game_env(scratch, x.display, CV_SCENE=name, CV_CAPTURE=picture),
+                                        cwd=scratch, capture_output=True, timeout=RUN_LIMIT)
+                return name, picture, result
+            for name, picture, result in pool.map(capture, scenes):
+                assert result.returncode == 0, result.stderr.decode(errors="replace")[-2000:]
+                cls.pictures[name] = png.read(picture)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    def test_numbers_and_labels_are_whole_glyphs_at_the_windows_pixels(self):
+        glyphs = small_latin()
+        zoom = min(SMALL_SIZE[0] / 640, SMALL_SIZE[1] / 480)
+        left_bar = (SMALL_SIZE[0] - 640 * zoom) / 2
+        for scene, text, x, y, size, right in SMALL_TEXTS:
+            with self.subTest(scene=scene, text=text):
+                image = self.pictures[scene]
+                self.assertEqual(image[:2], SMALL_SIZE)
+                if right:
+                    x -= measure(text, size)
+                x0 = math.floor(left_bar + x * zoom) - 1
+                x1 = math.ceil(left_bar + (x + measure(text, size)) * zoom) + 1
+                # a row either side of where raylib's capitals stand, rows 1 to 7 of its 10
+                middle = (y + 4.5 * max(size, 10) / 10) * zoom
+                y0, y1 = math.floor(middle - 2.5) - 1, math.ceil(middle + 2.5) + 1
+                box = [(px, py) for py in range(y0, y1) for px in range(x0, x1)]
+                # the ground is the box's commonest colour, the ink the commonest of the rest
+                colours = collections.Counter(png.pixel(image, px, py) for px, py in box).most_common()
+                ground = colours[0][0]
+                ink = next(colour for colour, _ in colours[1:] if abs(sum(colour) - sum(ground)) > 120)
+                lit = [(px, py) for px, py in box
+                       if all(abs(a - b) <= 6 for a, b in zip(png.pixel(image, px, py), ink))]
+                # every lit pixel of every glyph, each its own: a shrunk font
+                # leaves few pixels at the ink's colour, and glyphs that ran
+                # into each other or off the box would light fewer
+                expected = sum("".join(glyphs[c]).count("#") for c in text)
+                self.assertEqual(len(lit), expected)
+                self.assertEqual(len({py for _, py in lit}), 5)  # five rows tall
+
+    def test_text_under_a_later_shape_stays_under_it(self):
+        # the results are drawn over the fight behind a nearly opaque veil:
+        # the health bar's "HP 0/10" must not show through it
+        image = self.pictures["dead"]
+        zoom = min(SMALL_SIZE[0] / 640, SMALL_SIZE[1] / 480)
+        left_bar = (SMALL_SIZE[0] - 640 * zoom) / 2
+        box = [(px, py) for py in range(math.floor(9 * zoom), math.ceil(19 * zoom))
+               for px in range(math.floor(left_bar + 156 * zoom), math.ceil(left_bar + (156 + measure("HP 0/10", 9)) * zoom))]
+        colours = {png.pixel(image, px, py) for px, py in box}
+        darkest, brightest = min(colours, key=sum), max(colours, key=sum)
+        self.assertLess(max(b - d for b, d in zip(brightest, darkest)), 16, colours)
 
 
 # Every name the scene staging knows, and one it does not (the title).
