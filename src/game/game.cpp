@@ -56,6 +56,7 @@ int Game::target_fps() const {
 }
 
 void Game::update(const ControlFrame& controls, float dt) {
+    settle_saves();
     clock += dt;
     sounds.clear(); // the program has played the last frame's
     switch (screen_of(scene)) {
@@ -96,9 +97,12 @@ void Game::update_title(const ControlFrame& controls, float dt) {
         panel = Panel::Gallery;
         break;
     case TitleRow::Settings: open_menu(); break;
-    case TitleRow::SaveAndQuit: // the program keeps running, the notice says whether it is safe to switch off
-        notice = save_meta() ? "进度已保存" : "存档失败";
-        notice_timer = 2.6f;
+    case TitleRow::SaveAndQuit: // the program keeps running; the notice, once the card has the file, says whether it is safe to switch off
+        title_save = save_meta();
+        if (!save_enabled) {
+            notice = "进度已保存";
+            notice_timer = 2.6f;
+        }
         break;
     }
 }

@@ -77,6 +77,8 @@ struct Game {
     Meta meta;                             // the progression record, written back whole on each save
     bool save_enabled = true;              // false: no rule writes the progression file
     bool save_failed = false;              // the last write of the progression file failed; the next one tries again
+    uint64_t saves_handed = 0;             // snapshots of the record this game has handed to the file's writer
+    uint64_t title_save = 0;               // the writer's number of the snapshot the title's notice waits for; 0: none
     uint64_t seed = 0;                     // base seed of every run and room
     uint64_t hero_index = 0;               // selected hero, 0..9
     uint64_t skin_index = 0;               // selected skin, 0..3
@@ -303,7 +305,9 @@ struct Game {
     void reset_run();
     bool resume_run();
     void save_run();
-    bool save_meta(); // writes the record while saving is on; false when that failed
+    uint64_t save_meta(); // hands a snapshot of the record to the file's writer while saving is on; its number, 0 when off
+    void settle_saves(); // takes in the writer's newest outcome, if one has come
+    void finish_saves(); // waits for the writer to finish what it was handed (at exit), then takes it in
 
     // capture.cpp: staged scenes for pictures
     void capture_scene(const std::string& name);

@@ -1,5 +1,6 @@
 // The run kept in the progression file: save, resume, fresh start.
 #include "game/game.hpp"
+#include "meta/saver.hpp"
 
 #include "data/heroes.hpp"
 #include "data/weapons.hpp"
@@ -119,10 +120,35 @@ void Game::save_run() {
     save_meta();
 }
 
+// The writer puts the snapshot on the card while the game plays on; the
+// frame only takes the file's text.
+uint64_t Game::save_meta() {
+    if (!save_enabled) return 0;
+    ++saves_handed;
+    return meta::saver().save(meta::save_path(), meta.text());
+}
+
+namespace {
+
 // A failed write is kept in mind for the notices that would have said the
-// game was saved; the game plays on either way.
-bool Game::save_meta() {
-    if (!save_enabled) return true;
-    save_failed = !Meta::save(meta);
-    return !save_failed;
+// game was saved; the game plays on either way. The title's save says which
+// once its snapshot, or a newer one, has been written.
+void take_in(Game& game, const meta::Outcome& outcome) {
+    game.save_failed = !outcome.saved;
+    if (game.title_save == 0 || outcome.number < game.title_save) return;
+    game.title_save = 0;
+    game.notice = outcome.saved ? "进度已保存" : "存档失败";
+    game.notice_timer = 2.6f;
+}
+
+} // namespace
+
+void Game::settle_saves() {
+    if (!save_enabled) return;
+    if (const auto outcome = meta::saver().outcome()) take_in(*this, *outcome);
+}
+
+void Game::finish_saves() {
+    if (!save_enabled) return;
+    if (const auto outcome = meta::saver().finish()) take_in(*this, *outcome);
 }

@@ -146,6 +146,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // a save still on its way to the card is finished before the program ends
+    game.finish_saves();
     audio::close_speaker();
     CloseWindow();
     return 0;

@@ -74,6 +74,9 @@ namespace meta {
 // "cindervault-save.txt" in the working directory.
 std::filesystem::path save_path();
 
+// Puts the text in the place of the file at the path, as Meta::save does.
+[[nodiscard]] bool replace_file(const std::filesystem::path& path, std::string_view text);
+
 // The run held by the value of a "run=" line: none with fewer than twenty
 // comma-separated pieces; malformed pieces take their fallbacks.
 std::optional<Run> decode_run(std::string_view fields);

@@ -93,7 +93,7 @@ std::optional<std::filesystem::path> file_behind(std::filesystem::path path) {
 // Writes the text to a temporary file beside the path and renames it over the
 // old file, so the old content stays whole until the new one is on disk.
 // Whether every step worked.
-bool replace_file(const std::filesystem::path& path, std::string_view text) {
+bool write_over(const std::filesystem::path& path, std::string_view text) {
     remove_stale_temporaries(path);
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(getpid());
@@ -131,12 +131,13 @@ Meta Meta::load() {
     return text ? parse(*text) : Meta{};
 }
 
-bool Meta::save(const Meta& record) {
-    const std::filesystem::path path = meta::save_path();
+bool meta::replace_file(const std::filesystem::path& path, std::string_view text) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     // A player who links the file elsewhere keeps the link: the file it leads
     // to is the one replaced, or made.
     const auto file = file_behind(path);
-    return file && replace_file(*file, record.text());
+    return file && write_over(*file, text);
 }
+
+bool Meta::save(const Meta& record) { return meta::replace_file(meta::save_path(), record.text()); }

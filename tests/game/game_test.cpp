@@ -350,5 +350,7 @@ TEST_F(CreateGame, ReadsTheProgressionFileAndSaves) {
     game.title_row = TitleRow::SaveAndQuit;
     game.meta.coins = 5;
     game.update(press(&ControlFrame::a), 0.016f);
+    game.finish_saves();
     EXPECT_EQ(Meta::load().coins, 5);
+    EXPECT_EQ(game.notice, "进度已保存"); // once the card has it
 }

@@ -284,9 +284,10 @@ TEST_F(PickHeroSaving, OwnedHeroCostsNothingAndSavesTwice) {
     Game game = Game::with_meta(SEED, meta, true);
     game.player = Player::create(data::HEROES[0], 0);
     game.enter_lobby();
-    SaveCount count(dir);
+    const uint64_t before = game.saves_handed;
     EXPECT_TRUE(game.pick_hero(4));
-    EXPECT_EQ(count.saves(), 2);
+    EXPECT_EQ(game.saves_handed, before + 2);
+    game.finish_saves();
     EXPECT_EQ(game.meta.coins, 25);
     EXPECT_EQ(game.banner, "已选择 工匠");
     const Meta saved = Meta::load();
@@ -296,10 +297,10 @@ TEST_F(PickHeroSaving, OwnedHeroCostsNothingAndSavesTwice) {
 
 TEST_F(PickHeroSaving, RefusedUnlockWritesNothing) {
     Game game = Game::with_meta(SEED, Meta{}, true);
-    SaveCount count(dir);
+    const uint64_t before = game.saves_handed;
     EXPECT_FALSE(game.pick_hero(2));
     EXPECT_FALSE(game.pick_hero(12));
-    EXPECT_EQ(count.saves(), 0);
+    EXPECT_EQ(game.saves_handed, before);
 }
 
 TEST_F(PickHeroSaving, SkinChangeAndSupplySave) {
@@ -308,17 +309,19 @@ TEST_F(PickHeroSaving, SkinChangeAndSupplySave) {
     Game game = Game::with_meta(SEED, meta, true);
     game.player = Player::create(data::HEROES[0], 0);
     game.enter_lobby();
-    SaveCount count(dir);
+    const uint64_t before = game.saves_handed;
     game.panel = Panel::Closet;
     game.update(press(&ControlFrame::x), 0.016f);
-    EXPECT_EQ(count.saves(), 1);
+    EXPECT_EQ(game.saves_handed, before + 1);
+    game.finish_saves();
     EXPECT_EQ(Meta::load().skin, 1u);
     game.player->hp = 5;
     EXPECT_TRUE(game.supply_buy());
-    EXPECT_EQ(count.saves(), 1);
+    EXPECT_EQ(game.saves_handed, before + 2);
+    game.finish_saves();
     EXPECT_EQ(Meta::load().coins, 1);
     EXPECT_FALSE(game.supply_buy()); // one coin left
-    EXPECT_EQ(count.saves(), 0);
+    EXPECT_EQ(game.saves_handed, before + 2);
 }
 
 TEST(SetHero, InTheLobbyAFreshHeroKeepsTheGunsAndPlace) {

@@ -174,6 +174,7 @@ TEST_F(SaveRunFile, WritesTheProgressionFileOnlyWhenSavingIsOn) {
     make_seasoned(game);
     game.meta.coins = 31;
     game.save_run();
+    game.finish_saves();
     const Meta saved = Meta::load();
     ASSERT_TRUE(saved.run);
     EXPECT_EQ(*saved.run, SEASONED);
@@ -188,12 +189,14 @@ TEST_F(SaveRunFile, AFailedSaveIsToldAndTheNextOneTriesAgain) {
     Game game = Game::with_meta(SEED, Meta{}, true);
     game.title_row = TitleRow::SaveAndQuit;
     game.update(press(&ControlFrame::a), 0.016f);
+    game.finish_saves(); // the notice waits for the card
     EXPECT_EQ(game.notice, "存档失败");
     EXPECT_TRUE(game.save_failed);
 
     make_seasoned(game);
     game.autosave_timer = 0.01f;
     game.update(NOTHING, 0.016f);
+    game.finish_saves();
     EXPECT_TRUE(game.save_failed) << "the autosave's notice says it failed";
     EXPECT_GT(game.autosave_notice, 0);
     EXPECT_EQ(game.scene, Scene::Play);
@@ -201,6 +204,7 @@ TEST_F(SaveRunFile, AFailedSaveIsToldAndTheNextOneTriesAgain) {
     use_dir(dir.string());
     game.autosave_timer = 0.01f;
     game.update(NOTHING, 0.016f);
+    game.finish_saves();
     EXPECT_FALSE(game.save_failed);
     ASSERT_TRUE(Meta::load().run);
     EXPECT_EQ(Meta::load().run->kills, SEASONED.kills);
@@ -373,10 +377,10 @@ using ResumeRunFile = SaveDirTest;
 TEST_F(ResumeRunFile, TheChosenHeroAndTheRunAreWrittenBack) {
     Game game = Game::with_meta(SEED, Meta{.owned = {0, 2}}, true);
     game.meta.run = SEASONED;
-    SaveCount count(dir);
     ASSERT_TRUE(game.resume_run());
     // the record with the saved hero and skin, then the run as the room is entered
-    EXPECT_EQ(count.saves(), 2);
+    EXPECT_EQ(game.saves_handed, 2u);
+    game.finish_saves();
     const Meta saved = Meta::load();
     EXPECT_EQ(saved.hero, 2u);
     EXPECT_EQ(saved.skin, 3u);
