@@ -3,8 +3,9 @@
 // and plays FRAMES frames of it with the frame loop of the program, but with
 // no frame-rate cap and no vsync, timing each frame's update, its drawing calls
 // (with the batches raylib flushes on the way) and its presentation (the last
-// batch flushed, rasterised and swapped). Run it under Xvfb, where the GL is
-// Mesa's software rasteriser (tools/xvfb_bench.py).
+// batch flushed, rasterised and swapped). `cv_frametime --autopilot SECONDS`
+// lets the autopilot play a run instead, saving as the program does. Run it
+// under Xvfb, where the GL is Mesa's software rasteriser (tools/xvfb_bench.py).
 #include "game/game.hpp"
 #include "render/draw.hpp"
 #include "render/screen.hpp"
@@ -48,11 +49,16 @@ double percentile(std::vector<double> v, double p) {
     return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
 }
 
-// One frame of the program's loop with the given game, timed in three parts.
-void frame(Game& game, Times& times) {
+// One frame of the program's loop with the given game, timed in three parts;
+// a staged scene's controls, or the autopilot's.
+void frame(Game& game, Times& times, bool autopilot = false) {
     const Clock::time_point start = Clock::now();
-    game.hitstop = 0; // a frozen frame skips the rules: measure the full ones
-    game.update(bench::control(game), FRAME);
+    if (autopilot) {
+        game.update(game.autopilot(), FRAME);
+    } else {
+        game.hitstop = 0; // a frozen frame skips the rules: measure the full ones
+        game.update(bench::control(game), FRAME);
+    }
     const Clock::time_point updated = Clock::now();
 
     BeginDrawing();
@@ -69,12 +75,27 @@ void frame(Game& game, Times& times) {
     times.total.push_back(micros(presented - start));
 }
 
+// The autopilot playing a new run for that many seconds of game time, saving
+// into TOVREN_SAVE_DIR as the program does; the frames' times and how many
+// saves were handed to the writer.
+void autopilot(int seconds) {
+    Game game = Game::with_meta(BASE_SEED, Meta::load(), true);
+    game.start_run();
+    Times times;
+    for (int i = 0; i < seconds * SECOND; i++) frame(game, times, true);
+    game.finish_saves();
+    std::printf("autopilot, %d s of play: %llu saves; frames %.0f us on average, p95 %.0f, worst %.0f\n", seconds,
+                static_cast<unsigned long long>(game.saves_handed), mean(times.total),
+                percentile(times.total, 0.95), percentile(times.total, 1.0));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 0;
+    const bool playing = argc > 1 && std::string(argv[1]) == "--autopilot";
+    const int frames = argc > 1 + int(playing) ? std::atoi(argv[1 + int(playing)]) : 0;
     if (frames <= 0) {
-        std::fputs("usage: cv_frametime FRAMES [SCENE...]\n", stderr);
+        std::fputs("usage: cv_frametime FRAMES [SCENE...] | cv_frametime --autopilot SECONDS\n", stderr);
         return 2;
     }
     std::vector<std::string> names(argv + 2, argv + argc);
@@ -87,6 +108,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetTargetFPS(0); // no cap: the time of the work alone
+    if (playing) {
+        autopilot(frames);
+        CloseWindow();
+        return 0;
+    }
 
     std::printf("%dx%d, %d frames a scene; microseconds per frame\n", GetScreenWidth(), GetScreenHeight(), frames);
     std::printf("%-10s %8s %8s %8s %8s %8s %8s\n", "scene", "update", "draw", "present", "total", "p95", "max");
