@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # seconds each fuzz target runs in `make fuzz`
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench soak sounds test-sanitize fuzz test-aarch64 sdl package clean
+.PHONY: all deps configure build run test bench soak sounds test-sanitize fuzz test-aarch64 sdl port package clean
 
 all: build
 
@@ -30,7 +30,8 @@ run: configure
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
 
-bench: deps
+bench: deps port
+	@bash tools/deps.sh qemu-plugin
 	@cmake -S . -B $(BUILD)-bench -DCMAKE_BUILD_TYPE=Release -DCV_TESTS=OFF -DCV_BENCH=ON -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-bench -j$(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
@@ -38,6 +39,8 @@ bench: deps
 	@xvfb-run -a -s "-screen 0 640x480x24" python3 tools/xvfb_bench.py $(BUILD)-bench
 	@echo "== instructions per frame under callgrind (some ten minutes)"
 	@python3 tools/instructions.py $(BUILD)-bench
+	@echo "== the shipped aarch64 program's instructions under qemu-user (some five minutes on 15 cores)"
+	@python3 tools/instructions_aarch64.py $(BUILD)-bench dist
 
 # For SOAK_MINUTES (default 20), side by side: the autopilot under Xvfb (no
 # crash, flat memory, a loadable save), and the hunting hand playing every
@@ -101,12 +104,14 @@ sdl: build
 # forms, reads every ELF file's version needs, and runs the zip's own program
 # under qemu-user on the build root's glibc 2.31 and SDL 2.0.14, comparing its
 # pictures with the desktop build's.
-package: build
+port: build
 	@bash tools/deps.sh aarch64-sdl
 	@cmake -S . -B $(BUILD)-handheld $(HANDHELD) -DCV_PLATFORM=SDL -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON \
 	    -DCMAKE_EXE_LINKER_FLAGS="-static-libstdc++ -static-libgcc" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-handheld -j$(JOBS) --target cindervault
 	@bash tools/package.sh $(BUILD)-handheld/cindervault $(BUILD)/cindervault dist
+
+package: port
 	@CV_BINARY=$(BUILD)/cindervault python3 tests/package/package_test.py dist
 
 clean:

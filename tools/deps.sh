@@ -15,6 +15,9 @@
 #                  that glibc and that SDL2
 #     aarch64-sdl  the root, and the handheld's raylib cross-built in it on
 #                  Debian 11's SDL2 2.0.14 with GLES2 (.deps/aarch64-sdl)
+#     qemu-plugin  qemu-user, and the plugin header of exactly its version,
+#                  from Debian's qemu source package (.deps/qemu-plugin): for
+#                  counting the handheld program's instructions (make bench)
 # The handheld builds are made in a root this old so that the program starts
 # on firmwares with an old C library; making and entering it needs root.
 # Each target installs and builds only what it needs on top of the packages
@@ -65,7 +68,8 @@ for target in "${targets[@]}"; do
         desktop) ;;
         sdl) packages+=("${sdl_packages[@]}") ;;
         aarch64 | aarch64-sdl) packages+=("${aarch64_packages[@]}") ;;
-        *) die "unknown target $target (desktop, sdl, aarch64, aarch64-sdl)" ;;
+        qemu-plugin) packages+=(qemu-user) ;;
+        *) die "unknown target $target (desktop, sdl, aarch64, aarch64-sdl, qemu-plugin)" ;;
     esac
 done
 
@@ -105,10 +109,19 @@ raylib_ready() {
 # root made for another list is made again.
 bullseye_stamp="Debian 11 bullseye for amd64 and arm64: ${bullseye_packages[*]}"
 
+# The handheld's raylib is optimised across its own files, and its calls to
+# itself go straight to their targets rather than through the PLT (which costs
+# four instructions a call on aarch64): every shape it draws is a chain of
+# such calls. Measured with tools/instructions_aarch64.py (README). One LTO
+# partition keeps the math pins of cmake/aarch64-glibc-2.17.h with the calls
+# they pin; split up, some calls lose them and ask for GLIBC_2.29.
+handheld_raylib_flags="-flto -flto-partition=one -fno-semantic-interposition"
+handheld_raylib_link="-flto -flto-partition=one -Wl,-Bsymbolic-functions"
+
 # The handheld's raylib: built in that root with the math functions pinned
 # to their first glibc versions (cmake/aarch64-glibc-2.17.h) and nothing
 # called that SDL 2.0.14 lacks (cmake/sdl2-2.0.14.h).
-aarch64_sdl_stamp="$bullseye_stamp; math at GLIBC_2.17; SDL 2.0.14 with GLES2; pkg-config without GLFW"
+aarch64_sdl_stamp="$bullseye_stamp; math at GLIBC_2.17; SDL 2.0.14 with GLES2; pkg-config without GLFW; $handheld_raylib_flags"
 
 # The root is complete and its compiler runs in it (entering it needs root).
 bullseye_ready() {
@@ -126,8 +139,14 @@ ready() {
         aarch64-sdl)
             bullseye_ready && raylib_ready "$deps/aarch64-sdl" &&
                 [[ "$(cat "$deps/aarch64-sdl/.cindervault" 2>/dev/null)" == "$aarch64_sdl_stamp" ]] ;;
+        qemu-plugin)
+            [[ -f "$deps/qemu-plugin/include/qemu-plugin.h" ]] &&
+                [[ "$(cat "$deps/qemu-plugin/.cindervault" 2>/dev/null)" == "$(qemu_source_version)" ]] ;;
     esac
 }
+
+# The version of the qemu source package the installed qemu-user was built from.
+qemu_source_version() { dpkg-query -W -f='${source:Version}' qemu-user 2>/dev/null; }
 
 all_ready() {
     local target
@@ -283,6 +302,36 @@ EOF
     say "took raylib $raylib_version (Debian's $raylib_deb) and GLFW $glfw_deb"
 }
 
+# qemu's plugin header, as the installed qemu-user's own source package has
+# it: a plugin is built against the API of the qemu that loads it. The
+# package is looked for in the machine's release, its updates and its
+# security archive.
+fetch_qemu_plugin_header() {
+    local version codename security dest="$deps/qemu-plugin"
+    version="$(qemu_source_version)"
+    [[ -n "$version" ]] || die "qemu-user is not installed"
+    mirror="$(debian_mirror || true)"
+    [[ -n "$mirror" ]] || die "no Debian mirror found in /etc/apt/sources.list{,.d}; cannot fetch qemu's source"
+    codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
+    security="${mirror%/debian}/debian-security"
+    say "fetching qemu $version's source package for its plugin header (log: .deps/build.log)"
+    rm -rf "$apt_dir" "$src/qemu"
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$src/qemu"
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: %s\n\n' \
+        "$mirror" "$codename $codename-updates" "$keyring" "$security" "$codename-security" "$keyring" \
+        >"$apt_dir/sources.sources"
+    apt-get "${apt_private[@]}" update >>"$log" 2>&1
+    (cd "$src/qemu" && apt-get "${apt_private[@]}" source --download-only "qemu=$version") >>"$log" 2>&1
+    rm -rf "$dest" "$dest.new"
+    mkdir -p "$dest.new/include"
+    tar -xJf "$src/qemu/"qemu_*.orig.tar.xz -C "$dest.new/include" --no-same-owner --wildcards --strip-components=3 \
+        '*/include/qemu/qemu-plugin.h'
+    echo "$version" >"$dest.new/.cindervault"
+    mv "$dest.new" "$dest"
+    rm -rf "$apt_dir" "$src/qemu"
+    say "qemu $version's plugin header is in .deps/qemu-plugin/include"
+}
+
 # The unpacked sources; raylib_version becomes the 6.x they hold.
 have_sources() {
     [[ -f "$src/glfw3/CMakeLists.txt" ]] || return 1
@@ -341,15 +390,16 @@ build_desktop() {
     say "raylib $raylib_version with GLFW $glfw_version ready in .deps/prefix"
 }
 
-# build_sdl NAME [CMAKE ARGS...]: raylib on SDL2 with OpenGL ES 2.0 into
-# .deps/NAME. A call to a function the SDL2 headers do not declare fails the
-# build: on the handheld it would be a symbol the firmware's SDL2 lacks.
+# build_sdl NAME CFLAGS LDFLAGS [CMAKE ARGS...]: raylib on SDL2 with OpenGL
+# ES 2.0 into .deps/NAME, compiled and linked with those flags too. A call to
+# a function the SDL2 headers do not declare fails the build: on the handheld
+# it would be a symbol the firmware's SDL2 lacks.
 build_sdl() {
-    local name="$1" dest="$deps/$1"
-    shift
+    local name="$1" dest="$deps/$1" cflags="$2" ldflags="$3"
+    shift 3
     say "building raylib $raylib_version on SDL2 into .deps/$name (log: .deps/build.log)"
     # CFLAGS, not CMAKE_C_FLAGS: the toolchain's own flags are kept beside them
-    CFLAGS="-Werror=implicit-function-declaration -include $root/cmake/sdl2-2.0.14.h" \
+    CFLAGS="-Werror=implicit-function-declaration -include $root/cmake/sdl2-2.0.14.h $cflags" LDFLAGS="$ldflags" \
         cmake -S "$src/raylib" -B "$build/$name" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$dest" -DCMAKE_INSTALL_LIBDIR=lib \
         -DBUILD_SHARED_LIBS=ON -DPLATFORM=SDL "-DOPENGL_VERSION=ES 2.0" -DBUILD_EXAMPLES=OFF "$@" >>"$log" 2>&1
@@ -418,14 +468,17 @@ for target in "${targets[@]}"; do
             build_desktop ;;
         sdl)
             have_sources || fetch_sources
-            build_sdl sdl ;;
+            build_sdl sdl "" "" ;;
         aarch64)
             build_bullseye ;;
         aarch64-sdl)
             bullseye_ready || build_bullseye
             have_sources || fetch_sources
-            build_sdl aarch64-sdl -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PROJECT_INCLUDE="$root/cmake/aarch64-sdl2.cmake"
+            build_sdl aarch64-sdl "$handheld_raylib_flags" "$handheld_raylib_link" \
+                -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PROJECT_INCLUDE="$root/cmake/aarch64-sdl2.cmake"
             echo "$aarch64_sdl_stamp" >"$deps/aarch64-sdl/.cindervault" ;;
+        qemu-plugin)
+            fetch_qemu_plugin_header ;;
     esac
 done
 rm -rf "$build"
