@@ -1,5 +1,5 @@
 // The sound output: every effect synthesized and loaded once at start-up,
-// then played from each frame's list. Without an audio device nothing is
+// beside the first frames, then played from each frame's list. Without an audio device nothing is
 // loaded and every call does nothing, so the game runs on in silence.
 #pragma once
 

@@ -1,5 +1,8 @@
 // The speaker through raylib's audio: one Sound per effect and an alias for
 // each further voice, so repeats overlap instead of restarting one another.
+// The effects are synthesized and handed to raylib on a thread of their own
+// while the title comes up: on a handheld that is a tenth of a second the
+// first frame need not wait for. The first effect played waits for them.
 #include "audio/speaker.hpp"
 
 #include "audio/effects.hpp"
@@ -9,6 +12,7 @@
 
 #include <array>
 #include <cstdio>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +23,27 @@ namespace {
 
 // An effect's voices: the first owns the samples, the rest are aliases of it.
 std::array<std::vector<Sound>, SFX_COUNT> voices;
+// Fills voices; joined before they are first touched.
+std::thread loader;
+
+void load_effects() {
+    for (const Effect& row : EFFECTS) {
+        std::vector<int16_t> samples = synthesize(row.patch);
+        const Wave wave{.frameCount = static_cast<unsigned int>(samples.size()),
+                        .sampleRate = SAMPLE_RATE,
+                        .sampleSize = 16,
+                        .channels = 1,
+                        .data = samples.data()};
+        std::vector<Sound>& own = voices[static_cast<std::size_t>(row.sfx)];
+        own.push_back(LoadSoundFromWave(wave)); // copies the samples into the mixer's format
+        for (uint8_t i = 1; i < row.patch.voices; i++) own.push_back(LoadSoundAlias(own.front()));
+    }
+}
+
+// The effects are all loaded once this returns.
+void await_effects() {
+    if (loader.joinable()) loader.join();
+}
 
 // On a machine with no sound card ALSA writes some thirty lines of complaints
 // to stderr while the device is looked for. raylib's one-line warning goes to
@@ -40,17 +65,7 @@ void open_device_quietly() {
 void open_speaker() {
     open_device_quietly();
     if (!IsAudioDeviceReady()) return; // raylib has said why in its log
-    for (const Effect& row : EFFECTS) {
-        std::vector<int16_t> samples = synthesize(row.patch);
-        const Wave wave{.frameCount = static_cast<unsigned int>(samples.size()),
-                        .sampleRate = SAMPLE_RATE,
-                        .sampleSize = 16,
-                        .channels = 1,
-                        .data = samples.data()};
-        std::vector<Sound>& own = voices[static_cast<std::size_t>(row.sfx)];
-        own.push_back(LoadSoundFromWave(wave)); // copies the samples into the mixer's format
-        for (uint8_t i = 1; i < row.patch.voices; i++) own.push_back(LoadSoundAlias(own.front()));
-    }
+    loader = std::thread(load_effects);
 }
 
 void set_volume(uint64_t setting) {
@@ -58,6 +73,8 @@ void set_volume(uint64_t setting) {
 }
 
 void play(const std::vector<Sfx>& sounds) {
+    if (sounds.empty()) return;
+    await_effects();
     std::array<bool, SFX_COUNT> started{};
     for (const Sfx sfx : sounds) {
         const auto index = static_cast<std::size_t>(sfx);
@@ -75,6 +92,7 @@ void play(const std::vector<Sfx>& sounds) {
 }
 
 void close_speaker() {
+    await_effects();
     for (std::vector<Sound>& own : voices) {
         for (std::size_t i = own.size(); i-- > 1;) UnloadSoundAlias(own[i]);
         if (!own.empty()) UnloadSound(own.front());

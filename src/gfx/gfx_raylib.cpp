@@ -47,8 +47,8 @@ struct Holding {
 // A shape drawn over held text: covering it whole, it hides it or tints it as
 // the shrunk frame will show the ground beneath. Drawn over part of it, the
 // text still goes on top.
-void cover(int x, int y, int w, int h, Color c) {
-    if (!holding.on || h < FONT_BASE) return; // nothing lower covers a held text's box
+[[gnu::noinline]] void cover(int x, int y, int w, int h, Color c) {
+    if (h < FONT_BASE) return; // nothing lower covers a held text's box
     for (Held& text : holding.texts) {
         if (text.hidden || x > text.x || y > text.y || x + w < text.right || y + h < text.bottom) continue;
         if (c.a == 255) {
@@ -139,7 +139,8 @@ void draw_held_text() {
 }
 
 void DrawRectangle(int x, int y, int w, int h, Color c) {
-    cover(x, y, w, h, c);
+    // the one shape drawn thousands of times a frame: straight through unless text is held
+    if (holding.on) [[unlikely]] cover(x, y, w, h, c);
     ::DrawRectangle(x, y, w, h, rl(c));
 }
 void DrawRectangleLines(int x, int y, int w, int h, Color c) {
