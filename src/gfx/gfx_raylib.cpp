@@ -47,7 +47,7 @@ struct Holding {
 // A shape drawn over held text: covering it whole, it hides it or tints it as
 // the shrunk frame will show the ground beneath. Drawn over part of it, the
 // text still goes on top.
-[[gnu::noinline]] void cover(int x, int y, int w, int h, Color c) {
+void cover(int x, int y, int w, int h, Color c) {
     if (h < FONT_BASE) return; // nothing lower covers a held text's box
     for (Held& text : holding.texts) {
         if (text.hidden || x > text.x || y > text.y || x + w < text.right || y + h < text.bottom) continue;
@@ -60,6 +60,11 @@ struct Holding {
         };
         text.colour = {mix(text.colour.r, c.r), mix(text.colour.g, c.g), mix(text.colour.b, c.b), text.colour.a};
     }
+}
+
+[[gnu::noinline]] void cover_and_draw(int x, int y, int w, int h, Color c) {
+    cover(x, y, w, h, c);
+    ::DrawRectangle(x, y, w, h, rl(c));
 }
 
 // The small glyphs in one row of cells, made the first time one is drawn.
@@ -139,8 +144,9 @@ void draw_held_text() {
 }
 
 void DrawRectangle(int x, int y, int w, int h, Color c) {
-    // the one shape drawn thousands of times a frame: straight through unless text is held
-    if (holding.on) [[unlikely]] cover(x, y, w, h, c);
+    // the one shape drawn thousands of times a frame: straight through, both
+    // ways a jump, so that the common one saves no registers
+    if (holding.on) [[unlikely]] return cover_and_draw(x, y, w, h, c);
     ::DrawRectangle(x, y, w, h, rl(c));
 }
 void DrawRectangleLines(int x, int y, int w, int h, Color c) {
