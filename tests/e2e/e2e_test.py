@@ -1,10 +1,10 @@
 """End-to-end tests of the real binary: the version query, the missing
 display, capture mode and every staged scene, the autopilot playing alone,
-and the keyboard, each under a private Xvfb display. Every run of the
+the small screen's text, and the keyboard, each under a private Xvfb display. Every run of the
 program is bounded in time and uses a scratch save directory.
 
-Run one group alone with `e2e_test.py Scenes` (or Program, Autopilot,
-Keyboard); ctest runs the groups side by side."""
+Run one group alone with `e2e_test.py Scenes` (or Program, SmallScreen,
+Autopilot, Keyboard); ctest runs the groups side by side."""
 import collections
 import concurrent.futures
 import math
@@ -167,6 +167,20 @@ class Program(unittest.TestCase):
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
+def capture_scenes(root, names, size):
+    """Each staged scene captured once in a scratch folder of its own under
+    root, four at a time on one display: {name: (scratch, picture, result)}."""
+    with Xvfb(*size) as x, concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+        def capture(name):
+            scratch = os.path.join(root, name)
+            os.makedirs(scratch)
+            picture = os.path.join(scratch, "scene.png")
+            result = subprocess.run([BINARY], env=game_env(scratch, x.display, CV_SCENE=name, CV_CAPTURE=picture),
+                                    cwd=scratch, capture_output=True, timeout=RUN_LIMIT)
+            return name, (scratch, picture, result)
+        return dict(pool.map(capture, names))
+
+
 def small_latin():
     """The small glyphs the program draws below zoom 1, ' ' to '~', as the
     table in the source has them: rows of '#' and '.'."""
@@ -210,18 +224,9 @@ class SmallScreen(unittest.TestCase):
     def setUpClass(cls):
         cls.root = tempfile.mkdtemp(prefix="cv-e2e-small-")
         cls.pictures = {}
-        scenes = sorted({case[0] for case in SMALL_TEXTS})
-        with Xvfb(*SMALL_SIZE) as x, concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-            def capture(name):
-                scratch = os.path.join(cls.root, name)
-                os.makedirs(scratch)
-                picture = os.path.join(scratch, "scene.png")
-                result = subprocess.run([BINARY], env=game_env(scratch, x.display, CV_SCENE=name, CV_CAPTURE=picture),
-                                        cwd=scratch, capture_output=True, timeout=RUN_LIMIT)
-                return name, picture, result
-            for name, picture, result in pool.map(capture, scenes):
-                assert result.returncode == 0, result.stderr.decode(errors="replace")[-2000:]
-                cls.pictures[name] = png.read(picture)
+        for name, (_, picture, result) in capture_scenes(cls.root, sorted({c[0] for c in SMALL_TEXTS}), SMALL_SIZE).items():
+            assert result.returncode == 0, result.stderr.decode(errors="replace")[-2000:]
+            cls.pictures[name] = png.read(picture)
 
     @classmethod
     def tearDownClass(cls):
@@ -283,17 +288,7 @@ class Scenes(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.root = tempfile.mkdtemp(prefix="cv-e2e-scenes-")
-        cls.runs = {}
-        with Xvfb(*SCENE_SIZE) as x, concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
-            def capture(name):
-                scratch = os.path.join(cls.root, name)
-                os.makedirs(scratch)
-                picture = os.path.join(scratch, "scene.png")
-                result = subprocess.run([BINARY], env=game_env(scratch, x.display, CV_SCENE=name, CV_CAPTURE=picture),
-                                        cwd=scratch, capture_output=True, timeout=RUN_LIMIT)
-                return name, scratch, picture, result
-            for name, scratch, picture, result in pool.map(capture, SCENE_NAMES):
-                cls.runs[name] = (scratch, picture, result)
+        cls.runs = capture_scenes(cls.root, SCENE_NAMES, SCENE_SIZE)
 
     @classmethod
     def tearDownClass(cls):
