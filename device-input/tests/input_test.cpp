@@ -43,6 +43,22 @@ TEST_F(InputTest, NothingConnectedReadsTheKeyboard) {
     EXPECT_EQ(f.gamepad.buttons, PadState{}.buttons);
 }
 
+// An axes-only device (a mainline handheld's sticks) is merged like a pad,
+// but it is no gamepad: without one the keyboard still counts.
+TEST_F(InputTest, SticksAloneLeaveTheKeyboardIn) {
+    fake::Device sticks;
+    sticks.name = "adc-joystick";
+    sticks.axes[ABS_X] = {.value = 4096, .minimum = 0, .maximum = 4096};
+    sticks.axes[ABS_Y] = {.value = 2048, .minimum = 0, .maximum = 4096};
+    kernel.plug(PAD, sticks);
+    fake::RAYLIB.keys = {75}; // K is A
+    const Frame f = frame();
+    EXPECT_TRUE(f.keyboard_used);
+    EXPECT_TRUE(f.devices.empty());
+    EXPECT_TRUE(f.state.buttons[at(Logical::A)]);
+    EXPECT_FLOAT_EQ(f.gamepad.left_raw[0], 1.0f);
+}
+
 TEST_F(InputTest, NeutralWithoutAnySource) {
     Input bare(InputConfig::defaults(), nullptr, kernel);
     const Frame f = bare.read(0);
