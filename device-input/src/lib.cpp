@@ -52,7 +52,9 @@ bool shallow(std::string_view text) {
 }
 
 std::optional<Json> read_json(std::string_view text) {
-    if (text.size() > MAX_DOCUMENT_BYTES || !shallow(text)) return std::nullopt;
+    // the parser would stop at a NUL and take what came before it as the whole document
+    if (text.size() > MAX_DOCUMENT_BYTES || text.find('\0') != std::string_view::npos || !shallow(text))
+        return std::nullopt;
     Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) return std::nullopt;
     return document;

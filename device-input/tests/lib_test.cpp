@@ -138,6 +138,8 @@ TEST(Mapping, UserDocuments) {
         {.text = "", .accepted = false},
         {.text = R"({"version": 1,)", .accepted = false},
         {.text = "{\"version\": 1, \"name\": \"\xff\"}", .accepted = false}, // not UTF-8
+        {.text = std::string("{\"version\": 1}\0{\"keyboard\": 7}", 30), .accepted = false}, // bytes after a NUL
+        {.text = std::string("{\"version\": 1}\0", 15), .accepted = false},
         // Only reserved keys: the built-in keys stay.
         {.text = R"({"version": 1, "keyboard": {"a": ["Escape", "F1"]}})", .accepted = true},
         {.text = R"({"version": 1, "keyboard": {"a": ["Escape", "KeyL"]}})", .accepted = true, .a_keys = {"KeyL"}},

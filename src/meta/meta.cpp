@@ -39,6 +39,8 @@ void read_entry(Meta& record, std::string_view key, std::string_view value) {
 
 Meta Meta::parse(std::string_view text) {
     Meta record;
+    // an editor may put a byte order mark before the first line
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (!meta::is_utf8(text)) return record;
     // A carriage return before the line feed goes with the trimmed white space.
     for (auto line : meta::split(text, '\n')) {

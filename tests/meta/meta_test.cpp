@@ -154,6 +154,15 @@ TEST(MetaParse, CarriageReturnsReadLikeLineFeeds) {
     EXPECT_EQ(Meta::parse(crlf).run, BASE);
 }
 
+// An editor's byte order mark before the first line loses nothing; one
+// anywhere else is part of the text it stands in.
+TEST(MetaParse, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    const Meta marked = Meta::parse("\xEF\xBB\xBF" "coins=77\nowned=0,3\n");
+    EXPECT_EQ(marked.coins, 77);
+    EXPECT_EQ(marked.owned, (std::vector<uint64_t>{0, 3}));
+    EXPECT_EQ(Meta::parse("owned=0,3\n\xEF\xBB\xBF" "coins=77\n").coins, Meta{}.coins);
+}
+
 TEST(MetaParse, RunLine) {
     struct Case {
         const char* name;
