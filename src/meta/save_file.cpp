@@ -99,6 +99,13 @@ bool write_over(const std::filesystem::path& path, std::string_view text) {
     temporary += ".tmp-" + std::to_string(getpid());
     const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return false;
+    // The new file takes the old one's mode (a player's 0600 stays 0600) and,
+    // where this program may give it, its owner; where not, it stays ours.
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0) {
+        [[maybe_unused]] const int owner_kept = fchown(file, old.st_uid, old.st_gid);
+        fchmod(file, old.st_mode & 07777);
+    }
     const bool written = write_all(file, text) && fsync(file) == 0;
     if (close(file) != 0 || !written || rename(temporary.c_str(), path.c_str()) != 0) {
         unlink(temporary.c_str());

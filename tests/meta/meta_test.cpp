@@ -310,6 +310,17 @@ TEST_F(SaveFile, FreshSaveWritesFiveLines) {
     EXPECT_EQ(read_text(dir / "cindervault.txt"), "coins=10\nowned=0\nhero=0\nskin=0\nweapons=0,1\n");
 }
 
+// A player who made the file private keeps it private.
+TEST_F(SaveFile, ASaveKeepsTheFilesMode) {
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
+        write_text(dir / "cindervault.txt", "coins=4\n");
+        fs::permissions(dir / "cindervault.txt", mode);
+        EXPECT_TRUE(Meta::save(Meta{.coins = 5}));
+        EXPECT_EQ(fs::status(dir / "cindervault.txt").permissions(), mode);
+        EXPECT_EQ(Meta::load().coins, 5);
+    }
+}
+
 TEST_F(SaveFile, LoadReadsWhatSaveWrote) {
     const Meta record{.owned = {0, 4}, .run = BASE, .hero = 4, .skin = 1, .weapons = {6, 9}, .coins = 250};
     EXPECT_TRUE(Meta::save(record));
