@@ -14,9 +14,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <memory>
 
@@ -51,11 +53,48 @@ bool shallow(std::string_view text) {
     return true;
 }
 
+// A number too large for a double (a dead zone of 1e400) would make the
+// parser refuse the whole document; it is read as the largest double instead,
+// so that it is clamped like any other value. Strings are left as they are.
+std::string tame_overflow(std::string_view text) {
+    std::string tamed;
+    tamed.reserve(text.size());
+    bool in_string = false, escaped = false;
+    for (size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const bool starts_number = c == '-' || (c >= '0' && c <= '9');
+        if (in_string || !starts_number) {
+            if (in_string) {
+                if (escaped) escaped = false;
+                else if (c == '\\') escaped = true;
+                else if (c == '"') in_string = false;
+            } else if (c == '"') {
+                in_string = true;
+            }
+            tamed += c;
+            ++at;
+            continue;
+        }
+        size_t end = at + 1;
+        while (end < text.size() && text[end] != '\0' && std::strchr("0123456789+-.eE", text[end])) ++end;
+        std::string number(text.substr(at, end - at));
+        char* stop = nullptr;
+        errno = 0;
+        const double value = std::strtod(number.c_str(), &stop);
+        if (stop == number.c_str() + number.size() && errno == ERANGE && std::isinf(value))
+            number = value < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+        tamed += number;
+        at = end;
+    }
+    return tamed;
+}
+
 std::optional<Json> read_json(std::string_view text) {
     // the parser would stop at a NUL and take what came before it as the whole document
     if (text.size() > MAX_DOCUMENT_BYTES || text.find('\0') != std::string_view::npos || !shallow(text))
         return std::nullopt;
-    Json document = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    const std::string tamed = tame_overflow(text);
+    Json document = Json::parse(tamed.begin(), tamed.end(), nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded()) return std::nullopt;
     return document;
 }

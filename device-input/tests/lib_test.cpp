@@ -157,6 +157,8 @@ TEST(Mapping, UserDocuments) {
         {.text = R"({"version": 1, "sticks": {"left": {"deadzone": -0.3}}})", .accepted = true, .left_deadzone = 0.0f},
         {.text = R"({"version": 1, "sticks": {"left": {"deadzone": 1}, "right": {"deadzone": 0.5}}})", .accepted = true, .left_deadzone = 0.9f, .right_deadzone = 0.5f},
         {.text = R"({"version": 1, "sticks": {"left": {"deadzone": 1e300}}})", .accepted = true, .left_deadzone = 0.9f},
+        // past a double's range: clamped as well, not fatal to the file
+        {.text = R"({"version": 1, "sticks": {"left": {"deadzone": 1e400}, "right": {"deadzone": -1E+400}}})", .accepted = true, .left_deadzone = 0.9f, .right_deadzone = 0.0f},
         {.text = R"({"version": 1, "sticks": {"left": {"deadzone": "0.5"}, "right": 0.5}})", .accepted = true},
         {.text = R"({"version": 1, "comment": {"deep": [[[[[[[[["]"]]]]]]]]]}, "other": 3})", .accepted = true},
         // Brackets inside strings are not nesting.
