@@ -415,7 +415,7 @@ void draw_play(const Game& game) {
     if (game.autosave_notice > 0) {
         // above the boss bar's right end while there is one
         const float y = barred_boss(game) ? 418 : 436;
-        const uint32_t colour = game.save_failed ? 0xFF8A7A : 0xA8A0C4;
+        const uint32_t colour = game.save_failed ? SAVE_FAILED_RGB : 0xA8A0C4;
         text_right(game.save_failed ? "存档失败" : "已自动存档", 9, fade(colour, std::min(game.autosave_notice, 1.0f) * 210), 620,
                    y);
     }

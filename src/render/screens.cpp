@@ -167,7 +167,9 @@ void draw_results(const Game& game) {
     rect(190, 258, 260, 76, gfx::rgb(0x140F1E, 240));
     rect_lines(190, 258, 260, 76, gfx::rgb(0xFFE9A8, 200));
     text_centred(fill("+{} 金币", {game.reward}), 22, HEADING, 320, 268);
-    text_centred(fill("共 {} 金币", {game.meta.coins}), 10, NAME, 320, 306);
+    // the total as the file has it, or word that the card would not take it
+    if (game.save_failed) text_centred(fill("共 {} 金币 · 存档失败", {game.meta.coins}), 10, SAVE_FAILED, 320, 306);
+    else text_centred(fill("共 {} 金币", {game.meta.coins}), 10, NAME, 320, 306);
 
     // the way back shows only once the screen takes input
     if (game.result_lock <= 0) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -301,6 +302,28 @@ TEST_F(PickHeroSaving, RefusedUnlockWritesNothing) {
     EXPECT_FALSE(game.pick_hero(2));
     EXPECT_FALSE(game.pick_hero(12));
     EXPECT_EQ(game.saves_handed, before);
+}
+
+// A lobby change the card would not take is told there too, and the notice
+// runs down in the lobby as it does in play.
+TEST_F(PickHeroSaving, AFailedSaveInTheLobbyIsTold) {
+    std::ofstream(dir / "blocker") << "a file where the folder should be";
+    use_dir((dir / "blocker" / "saves").string());
+    Meta meta;
+    meta.coins = 4;
+    Game game = Game::with_meta(SEED, meta, true);
+    game.player = Player::create(data::HEROES[0], 0);
+    game.enter_lobby();
+    game.finish_saves();
+    game.player->hp = 5;
+    game.autosave_notice = 0;
+    ASSERT_TRUE(game.supply_buy());
+    game.finish_saves();
+    EXPECT_TRUE(game.save_failed);
+    EXPECT_GT(game.autosave_notice, 0);
+    for (int i = 0; i < 100; i++) game.update(NOTHING, 0.016f);
+    EXPECT_EQ(game.autosave_notice, 0);
+    EXPECT_EQ(game.scene, Scene::Lobby);
 }
 
 TEST_F(PickHeroSaving, SkinChangeAndSupplySave) {

@@ -185,6 +185,13 @@ TEST(Results, RowsHeadlineAndWhereTheRunEnded) {
     EXPECT_TRUE(shows(screen, "+17 金币", 22, GOLD, 320 - render::measure("+17 金币", 22) / 2, 268));
     EXPECT_TRUE(shows(screen, "共 60 金币", 10, value, 320 - render::measure("共 60 金币", 10) / 2, 306));
 
+    // a total the card would not take says so
+    game.save_failed = true;
+    screen = results(game);
+    const std::string unkept = "共 60 金币 · 存档失败";
+    EXPECT_TRUE(shows(screen, unkept, 10, gfx::rgb(0xFF8A7A), 320 - render::measure(unkept, 10) / 2, 306));
+    game.save_failed = false;
+
     game.won = true;
     screen = results(game);
     EXPECT_TRUE(shows(screen, "地牢已通关", 28, GOLD, 320 - render::measure("地牢已通关", 28) / 2, 70));
