@@ -11,7 +11,11 @@
 #include <raylib.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -25,6 +29,14 @@ namespace {
 std::array<std::vector<Sound>, SFX_COUNT> voices;
 // Fills voices; joined before they are first touched.
 std::thread loader;
+// The device opened and answered in time: only then is raylib's audio used.
+bool speaking = false;
+
+// A sound server that takes the connection and never answers would hold
+// InitAudioDevice for good, and the start with it. The device is opened on a
+// thread of its own; one that has not answered within this time is left
+// behind, and the game plays on silent, as with no device at all.
+constexpr auto DEVICE_PATIENCE = std::chrono::seconds(1);
 
 void load_effects() {
     for (const Effect& row : EFFECTS) {
@@ -48,28 +60,48 @@ void await_effects() {
 // On a machine with no sound card ALSA writes some thirty lines of complaints
 // to stderr while the device is looked for. raylib's one-line warning goes to
 // stdout and says all that matters, so stderr is shut for the look alone.
-void open_device_quietly() {
+// Whether the device opened within DEVICE_PATIENCE.
+bool open_device_quietly() {
+    struct Opening {
+        std::mutex lock;
+        std::condition_variable ended;
+        bool done = false;
+    };
+    const auto opening = std::make_shared<Opening>(); // shared with an opener that may outlive the wait
     std::fflush(stderr);
     const int kept = dup(STDERR_FILENO);
     const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const bool muted = kept >= 0 && sink >= 0 && dup2(sink, STDERR_FILENO) >= 0;
-    InitAudioDevice();
+    std::thread opener([opening] {
+        InitAudioDevice();
+        const std::lock_guard<std::mutex> held(opening->lock);
+        opening->done = true;
+        opening->ended.notify_all();
+    });
+    bool answered = false;
+    {
+        std::unique_lock<std::mutex> held(opening->lock);
+        answered = opening->ended.wait_for(held, DEVICE_PATIENCE, [&] { return opening->done; });
+    }
+    if (answered) opener.join();
+    else opener.detach(); // never joined, never closed: the server may keep it forever
     std::fflush(stderr);
     if (muted) dup2(kept, STDERR_FILENO);
     if (sink >= 0) close(sink);
     if (kept >= 0) close(kept);
+    if (!answered) std::fputs("cindervault: the sound device did not answer; playing silent\n", stderr);
+    return answered;
 }
 
 } // namespace
 
 void open_speaker() {
-    open_device_quietly();
-    if (!IsAudioDeviceReady()) return; // raylib has said why in its log
-    loader = std::thread(load_effects);
+    speaking = open_device_quietly() && IsAudioDeviceReady(); // raylib has said why not in its log
+    if (speaking) loader = std::thread(load_effects);
 }
 
 void set_volume(uint64_t setting) {
-    if (IsAudioDeviceReady()) SetMasterVolume(master_volume(setting));
+    if (speaking) SetMasterVolume(master_volume(setting));
 }
 
 void play(const std::vector<Sfx>& sounds) {
@@ -98,7 +130,8 @@ void close_speaker() {
         if (!own.empty()) UnloadSound(own.front());
         own.clear();
     }
-    if (IsAudioDeviceReady()) CloseAudioDevice();
+    if (speaking) CloseAudioDevice();
+    speaking = false;
 }
 
 } // namespace audio

@@ -7,14 +7,17 @@ Run one group alone with `e2e_test.py Scenes` (or Program, SmallScreen,
 Autopilot, Keyboard); ctest runs the groups side by side."""
 import collections
 import concurrent.futures
+import ctypes.util
 import math
 import os
 import re
 import shutil
+import socket
 import stat
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -81,9 +84,9 @@ class Program(unittest.TestCase):
     def tearDown(self):
         shutil.rmtree(self.scratch, ignore_errors=True)
 
-    def run_game(self, args=(), display=None, **extra):
+    def run_game(self, args=(), display=None, limit=RUN_LIMIT, **extra):
         return subprocess.run([BINARY, *args], env=game_env(self.scratch, display, **extra), cwd=self.scratch,
-                              capture_output=True, timeout=RUN_LIMIT)
+                              capture_output=True, timeout=limit)
 
     def test_version_needs_no_display(self):
         result = self.run_game(["--version"])
@@ -98,10 +101,10 @@ class Program(unittest.TestCase):
             self.assertEqual(result.stderr.count(b"cindervault:"), 1)
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "save")))
 
-    def capture(self, width, height, args=(), **extra):
+    def capture(self, width, height, args=(), limit=RUN_LIMIT, **extra):
         path = os.path.join(self.scratch, "shot.png")
         with Xvfb(width, height) as x:
-            result = self.run_game(args, display=x.display, CV_CAPTURE=path, **extra)
+            result = self.run_game(args, display=x.display, limit=limit, CV_CAPTURE=path, **extra)
         self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
         self.assertTrue(os.path.exists(path), "no picture written")
         return png.read(path)
@@ -148,6 +151,32 @@ class Program(unittest.TestCase):
         self.assertLess(time.monotonic() - started, 20)
         self.assertEqual(image[:2], (640, 480))
         self.assertTrue(stat.S_ISFIFO(os.stat(os.path.join(self.scratch, "save", "cindervault.txt")).st_mode))
+
+    def test_a_sound_server_that_never_answers_does_not_hold_the_start(self):
+        # a PulseAudio socket that takes the connection and never says a word:
+        # raylib's audio would wait on it until libpulse gives up, half a minute
+        # later; the game gives it a second and plays on silent
+        if not ctypes.util.find_library("pulse"):
+            self.skipTest("no libpulse here: raylib's audio never asks a sound server")
+        runtime = os.path.join(self.scratch, "runtime")
+        os.makedirs(os.path.join(runtime, "pulse"))
+        held = []
+        with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as server:
+            server.bind(os.path.join(runtime, "pulse", "native"))
+            server.listen(8)
+
+            def take():
+                try:
+                    while True:
+                        held.append(server.accept()[0])
+                except OSError:
+                    pass
+            threading.Thread(target=take, daemon=True).start()
+            image = self.capture(640, 480, limit=15, XDG_RUNTIME_DIR=runtime)
+            self.assertEqual(image[:2], (640, 480))
+            self.assertGreater(len(held), 0, "the program never asked the server")
+            for connection in held:
+                connection.close()
 
     def test_closed_standard_output_still_reaches_the_title_and_exits(self):
         # raylib's log must not land in whatever the program opens first
