@@ -154,6 +154,10 @@ static_assert(signatures_follow_heroes());
 // by weapon id has this many rows, and says so.
 inline constexpr std::size_t WEAPON_COUNT = GUNS.size() + SIGNATURES.size();
 
+// Guns a hero carries at once, each a different one; the signature weapon
+// comes on top.
+inline constexpr std::size_t MAX_CARRIED_GUNS = 4;
+
 // The id any weapon id stands for: guns as they are, every id from 15 up
 // folded onto the signature weapons (so NO_WEAPON still names a row).
 constexpr uint64_t fold_weapon(uint64_t id) {

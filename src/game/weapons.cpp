@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t MAX_GUNS = 4; // carried guns; the signature weapon comes on top
 
 // Guns only: signature weapons are never picked up or racked.
 bool is_gun(uint64_t id) { return id < data::GUNS.size(); }
@@ -44,12 +43,12 @@ bool Game::add_weapon(uint64_t gun, bool silent) {
         if (!silent) show_banner("已装填 " + name, 1.0f);
         return false;
     }
-    if (p.weapons.size() < MAX_GUNS) {
+    if (p.weapons.size() < data::MAX_CARRIED_GUNS) {
         p.weapons.push_back(gun);
         p.slot = p.weapons.size() - 1;
     } else {
         // with the signature weapon in hand the last gun makes room
-        p.weapons[std::min<uint64_t>(p.slot, MAX_GUNS - 1)] = gun;
+        p.weapons[std::min<uint64_t>(p.slot, data::MAX_CARRIED_GUNS - 1)] = gun;
     }
     p.ammo[gun] = p.full_magazine(gun);
     if (!silent) show_banner("获得 " + name, 1.2f);

@@ -65,6 +65,11 @@ std::string Meta::text() const {
 }
 
 void Meta::normalise() {
+    // each hero once: a file of repeated entries would only grow with every save
+    std::vector<uint64_t> once;
+    for (const uint64_t hero_owned : owned)
+        if (std::find(once.begin(), once.end(), hero_owned) == once.end()) once.push_back(hero_owned);
+    owned = std::move(once);
     if (std::find(owned.begin(), owned.end(), 0) == owned.end()) owned.insert(owned.begin(), 0);
     if (std::find(owned.begin(), owned.end(), hero) == owned.end()) hero = 0;
     if (weapons[0] >= data::GUNS.size()) weapons[0] = 0;

@@ -54,9 +54,15 @@ std::optional<Run> decode_run(std::string_view fields) {
     run.frost_rounds = integer(16) != 0;
     run.run_coins = std::max(integer(17), 0);
     run.kills = count(18);
+    // what a run can carry: different guns, as many as a hero holds; a longer
+    // list is no list the game wrote
     run.weapons.clear();
-    for (auto piece : split(trim(pieces[19]), '|'))
-        if (auto gun = read_unsigned(trim(piece)); gun && *gun < data::GUNS.size()) run.weapons.push_back(*gun);
+    for (auto piece : split(trim(pieces[19]), '|')) {
+        if (run.weapons.size() == data::MAX_CARRIED_GUNS) break;
+        const auto gun = read_unsigned(trim(piece));
+        if (gun && *gun < data::GUNS.size() && std::ranges::find(run.weapons, *gun) == run.weapons.end())
+            run.weapons.push_back(*gun);
+    }
     if (run.weapons.empty()) run.weapons = {0}; // the pistol
     return run;
 }

@@ -94,6 +94,8 @@ std::optional<std::filesystem::path> file_behind(std::filesystem::path path) {
 // old file, so the old content stays whole until the new one is on disk.
 // Whether every step worked.
 bool write_over(const std::filesystem::path& path, std::string_view text) {
+    // a file the reader would turn away is never written: the old one stays
+    if (text.size() > MAX_FILE_BYTES) return false;
     remove_stale_temporaries(path);
     std::filesystem::path temporary = path;
     temporary += ".tmp-" + std::to_string(getpid());

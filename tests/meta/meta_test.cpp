@@ -119,7 +119,7 @@ TEST(MetaParse, FileContents) {
         {"equals sign in the value", "coins==5", Meta{}},
         {"unknown keys, no equals sign, case", "Coins=50\ncoins\ngold=3\n=4\n", Meta{}},
         {"owned pieces 3, 12, x, 5", "owned=3,12,x,5\n", Meta{.owned = {0, 3, 5}}},
-        {"owned keeps duplicates", "owned=0, 2 ,2", Meta{.owned = {0, 2, 2}}},
+        {"owned keeps each hero once", "owned=0, 2 ,2,0,2", Meta{.owned = {0, 2}}},
         {"owned without a valid index", "owned=4\nowned=x,12,-1\n", Meta{.owned = {0, 4}}},
         {"owned past 64 bits", "owned=18446744073709551616,4", Meta{.owned = {0, 4}}},
         {"hero not owned", "owned=0,2\nhero=4\n", Meta{.owned = {0, 2}}},
@@ -237,7 +237,7 @@ TEST(MetaText, AwkwardFloatsReadBackExactly) {
                      .max_shield = 2147483647, .shield = 0, .power = 0.1f, .crit_chance = 1e-7f,
                      .speed = 1234.5677f, .luck = FLT_MAX, .mag_mult = 1.1f, .fire_mult = 0.3f,
                      .lifesteal = std::nextafter(0.0f, 1.0f), .bounce_bonus = 0, .burn_rounds = false,
-                     .frost_rounds = true, .run_coins = 0, .kills = 2147483647, .weapons = {14, 0, 14}};
+                     .frost_rounds = true, .run_coins = 0, .kills = 2147483647, .weapons = {14, 0}};
     const std::string line = Meta::encode(run);
     EXPECT_EQ(line.find_first_of("eE"), std::string::npos) << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19) << line;
@@ -246,15 +246,29 @@ TEST(MetaText, AwkwardFloatsReadBackExactly) {
 
 TEST(MetaText, ParseOfTextGivesTheRecordBack) {
     ::Run many_guns = BASE;
-    many_guns.weapons = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    many_guns.weapons = {11, 3, 14, 0}; // as many as a hero carries
     const Meta records[] = {
         Meta{},
-        Meta{.owned = {0, 3, 7, 3}, .hero = 7, .skin = 3, .weapons = {14, 0}, .coins = 0},
+        Meta{.owned = {0, 3, 7}, .hero = 7, .skin = 3, .weapons = {14, 0}, .coins = 0},
         Meta{.owned = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, .run = BASE, .hero = 9, .skin = 2, .coins = 2147483647},
         Meta{.owned = {5, 0}, .run = ::Run{}, .hero = 5, .weapons = {1, 0}, .coins = 1},
         Meta{.run = many_guns},
     };
     for (const auto& record : records) EXPECT_EQ(Meta::parse(record.text()), record);
+}
+
+// A run carries different guns, four at the most: a longer list, or one
+// that repeats a gun, is read as the first four different ones.
+TEST(MetaText, ARunCarriesWhatAHeroCan) {
+    std::string guns;
+    for (int i = 0; i < 200000; ++i) guns += std::to_string(i % 15) + "|";
+    ::Run run = BASE;
+    run.weapons = {0, 1, 2, 3};
+    std::string line = Meta::encode(run);
+    line = line.substr(0, line.rfind(',') + 1) + guns + "\n";
+    EXPECT_EQ(Meta::parse(line).run->weapons, (std::vector<uint64_t>{0, 1, 2, 3}));
+    line = line.substr(0, line.rfind(',') + 1) + "5|5|7|5|2\n";
+    EXPECT_EQ(Meta::parse(line).run->weapons, (std::vector<uint64_t>{5, 7, 2}));
 }
 
 TEST(MetaNormalise, RepairsReferences) {
@@ -308,6 +322,18 @@ TEST_F(SaveFile, EmptySaveDirectoryMeansTheWorkingDirectory) {
 TEST_F(SaveFile, FreshSaveWritesFiveLines) {
     EXPECT_TRUE(Meta::save(Meta{}));
     EXPECT_EQ(read_text(dir / "cindervault.txt"), "coins=10\nowned=0\nhero=0\nskin=0\nweapons=0,1\n");
+}
+
+// The game never writes a file its reader would turn away: a text past the
+// bound fails, and the old file stays; one at the bound is written.
+TEST_F(SaveFile, ASaveNeverWritesMoreThanTheReaderTakes) {
+    ASSERT_TRUE(Meta::save(Meta{.coins = 7}));
+    const fs::path file = dir / "cindervault.txt";
+    const std::string bound = "coins=8\n" + std::string((1 << 20) - 8, ' ');
+    EXPECT_FALSE(meta::replace_file(file, bound + " "));
+    EXPECT_EQ(read_text(file), Meta{.coins = 7}.text());
+    EXPECT_TRUE(meta::replace_file(file, bound));
+    EXPECT_EQ(Meta::load().coins, 8);
 }
 
 // A player who made the file private keeps it private.
