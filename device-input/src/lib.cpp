@@ -32,19 +32,32 @@ using Json = nlohmann::json;
 constexpr size_t MAX_DOCUMENT_BYTES = 1 << 20;
 constexpr int MAX_DOCUMENT_DEPTH = 64;
 
-// Nesting of arrays and objects stays within the limit (brackets inside
-// strings do not count).
-bool shallow(std::string_view text) {
-    int depth = 0;
-    bool in_string = false, escaped = false;
-    for (char c : text) {
+// Follows a document character by character: whether each is part of a
+// string, its quotes included.
+struct Strings {
+    bool in_string = false;
+    bool escaped = false;
+
+    bool take(char c) {
         if (in_string) {
             if (escaped) escaped = false;
             else if (c == '\\') escaped = true;
             else if (c == '"') in_string = false;
-        } else if (c == '"') {
-            in_string = true;
-        } else if (c == '[' || c == '{') {
+            return true;
+        }
+        in_string = c == '"';
+        return in_string;
+    }
+};
+
+// Nesting of arrays and objects stays within the limit (brackets inside
+// strings do not count).
+bool shallow(std::string_view text) {
+    int depth = 0;
+    Strings strings;
+    for (char c : text) {
+        if (strings.take(c)) continue;
+        if (c == '[' || c == '{') {
             if (++depth > MAX_DOCUMENT_DEPTH) return false;
         } else if (c == ']' || c == '}') {
             --depth;
@@ -59,18 +72,10 @@ bool shallow(std::string_view text) {
 std::string tame_overflow(std::string_view text) {
     std::string tamed;
     tamed.reserve(text.size());
-    bool in_string = false, escaped = false;
+    Strings strings;
     for (size_t at = 0; at < text.size();) {
         const char c = text[at];
-        const bool starts_number = c == '-' || (c >= '0' && c <= '9');
-        if (in_string || !starts_number) {
-            if (in_string) {
-                if (escaped) escaped = false;
-                else if (c == '\\') escaped = true;
-                else if (c == '"') in_string = false;
-            } else if (c == '"') {
-                in_string = true;
-            }
+        if (strings.take(c) || !(c == '-' || (c >= '0' && c <= '9'))) {
             tamed += c;
             ++at;
             continue;
