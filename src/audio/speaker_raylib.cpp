@@ -11,11 +11,10 @@
 #include <raylib.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -60,29 +59,23 @@ void await_effects() {
 // On a machine with no sound card ALSA writes some thirty lines of complaints
 // to stderr while the device is looked for. raylib's one-line warning goes to
 // stdout and says all that matters, so stderr is shut for the look alone.
-// Whether the device opened within DEVICE_PATIENCE.
+// Whether the device opened within DEVICE_PATIENCE. The wait is a few
+// milliseconds' naps rather than a timed wait on a condition, which would ask
+// for a newer C library (GLIBC_2.30) than the oldest firmwares carry.
 bool open_device_quietly() {
-    struct Opening {
-        std::mutex lock;
-        std::condition_variable ended;
-        bool done = false;
-    };
-    const auto opening = std::make_shared<Opening>(); // shared with an opener that may outlive the wait
+    constexpr auto NAP = std::chrono::milliseconds(2);
+    const auto opened = std::make_shared<std::atomic<bool>>(false); // shared with an opener that may outlive the wait
     std::fflush(stderr);
     const int kept = dup(STDERR_FILENO);
     const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const bool muted = kept >= 0 && sink >= 0 && dup2(sink, STDERR_FILENO) >= 0;
-    std::thread opener([opening] {
+    std::thread opener([opened] {
         InitAudioDevice();
-        const std::lock_guard<std::mutex> held(opening->lock);
-        opening->done = true;
-        opening->ended.notify_all();
+        *opened = true;
     });
-    bool answered = false;
-    {
-        std::unique_lock<std::mutex> held(opening->lock);
-        answered = opening->ended.wait_for(held, DEVICE_PATIENCE, [&] { return opening->done; });
-    }
+    for (auto waited = std::chrono::milliseconds(0); !*opened && waited < DEVICE_PATIENCE; waited += NAP)
+        std::this_thread::sleep_for(NAP);
+    const bool answered = *opened;
     if (answered) opener.join();
     else opener.detach(); // never joined, never closed: the server may keep it forever
     std::fflush(stderr);
