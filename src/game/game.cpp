@@ -56,8 +56,6 @@ int Game::target_fps() const {
 }
 
 void Game::update(const ControlFrame& controls, float dt) {
-    // the save notice runs down on every screen, for a failed save is told on each
-    autosave_notice = std::max(autosave_notice - dt, 0.0f);
     settle_saves();
     clock += dt;
     sounds.clear(); // the program has played the last frame's
@@ -139,6 +137,7 @@ void Game::update_lobby(const ControlFrame& controls, float dt) {
 void Game::update_play(const ControlFrame& controls, float dt) {
     // The autosave runs under panels and transitions too, so a run left in the menu is still kept.
     confirm_timer = std::max(confirm_timer - dt, 0.0f);
+    autosave_notice = std::max(autosave_notice - dt, 0.0f);
     autosave_timer -= dt;
     if (autosave_timer <= 0) {
         autosave_timer = AUTOSAVE_PERIOD;

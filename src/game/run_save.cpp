@@ -135,8 +135,12 @@ namespace {
 // once its snapshot, or a newer one, has been written.
 void take_in(Game& game, const meta::Outcome& outcome) {
     game.save_failed = !outcome.saved;
-    // told on whatever screen the save was made from, as the autosave is in play
-    if (!outcome.saved) game.autosave_notice = AUTOSAVE_NOTICE;
+    // told where the save was made: by the notice in play, the banner in the
+    // lobby and over its panels (the results say it by their total)
+    if (!outcome.saved) {
+        game.autosave_notice = AUTOSAVE_NOTICE;
+        if (game.scene == Scene::Lobby) game.show_banner("存档失败", 1.3f);
+    }
     if (game.title_save == 0 || outcome.number < game.title_save) return;
     game.title_save = 0;
     game.notice = outcome.saved ? "进度已保存" : "存档失败";

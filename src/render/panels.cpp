@@ -43,16 +43,13 @@ constexpr float FOOTER_Y = 446;
 
 // The frame the rack, the closet and the gallery share. The closet's cards
 // start right under the title, where the rule would run behind them.
-// The frame of a lobby panel; a save that the panel's last change made and
-// that failed is told at the right of its footer, as in play.
-void panel_frame(const Game& game, std::string_view title, std::string_view hint, bool rule = true) {
+void panel_frame(std::string_view title, std::string_view hint, bool rule = true) {
     rect(0, 0, 640, 480, SHROUD);
     rect(16, 18, 608, 444, PANEL_FILL);
     rect_lines(16, 18, 608, 444, PANEL_EDGE);
     text(title, 16, HEADING, 30, 24);
     if (rule) line(30, 46, 610, 46, RULE);
     text(hint, 9, LABEL, 30, FOOTER_Y);
-    if (game.save_failed && game.autosave_notice > 0) text_right("存档失败", 9, SAVE_FAILED, 610, FOOTER_Y);
 }
 
 // Where the parts of a 110-pixel weapon card sit; the rack's cards are shorter.
@@ -288,7 +285,7 @@ void draw_menu(const Game& game) {
 }
 
 void draw_rack(const Game& game) {
-    panel_frame(game, "武器架", "方向键挑选   A 装备   L/R 换槽   B 关闭");
+    panel_frame("武器架", "方向键挑选   A 装备   L/R 换槽   B 关闭");
     if (!game.player) return;
     const std::vector<uint64_t>& carried = game.player->weapons;
 
@@ -323,7 +320,7 @@ void draw_rack(const Game& game) {
 }
 
 void draw_closet(const Game& game) {
-    panel_frame(game, "衣橱", "方向键选角色   A 选择/解锁   X 外观   B 关闭", /*rule=*/false);
+    panel_frame("衣橱", "方向键选角色   A 选择/解锁   X 外观   B 关闭", /*rule=*/false);
     for (uint32_t hero = 0; hero < data::HEROES.size(); hero++) hero_card(game, hero);
     skin_buttons(game.skin_index);
     text(fill("金币 {}   已解锁 {}/{}", {game.meta.coins, game.meta.owned.size(), data::HEROES.size()}), 10, HEADING,
@@ -332,7 +329,7 @@ void draw_closet(const Game& game) {
 }
 
 void draw_gallery(const Game& game) {
-    panel_frame(game, "武器图鉴", "方向键浏览   B 关闭");
+    panel_frame("武器图鉴", "方向键浏览   B 关闭");
     for (uint64_t gun = 0; gun < data::GUNS.size(); gun++) {
         const data::WeaponDef& row = data::GUNS[gun];
         const float x = float(30 + 115 * (gun % RACK_PER_ROW));

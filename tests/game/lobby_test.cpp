@@ -304,8 +304,8 @@ TEST_F(PickHeroSaving, RefusedUnlockWritesNothing) {
     EXPECT_EQ(game.saves_handed, before);
 }
 
-// A lobby change the card would not take is told there too, and the notice
-// runs down in the lobby as it does in play.
+// A lobby change the card would not take is told there by the banner, which
+// the lobby and its panels show.
 TEST_F(PickHeroSaving, AFailedSaveInTheLobbyIsTold) {
     std::ofstream(dir / "blocker") << "a file where the folder should be";
     use_dir((dir / "blocker" / "saves").string());
@@ -316,13 +316,12 @@ TEST_F(PickHeroSaving, AFailedSaveInTheLobbyIsTold) {
     game.enter_lobby();
     game.finish_saves();
     game.player->hp = 5;
-    game.autosave_notice = 0;
     ASSERT_TRUE(game.supply_buy());
+    EXPECT_EQ(game.banner, "补给 +1");
     game.finish_saves();
     EXPECT_TRUE(game.save_failed);
-    EXPECT_GT(game.autosave_notice, 0);
-    for (int i = 0; i < 100; i++) game.update(NOTHING, 0.016f);
-    EXPECT_EQ(game.autosave_notice, 0);
+    EXPECT_EQ(game.banner, "存档失败");
+    EXPECT_GT(game.banner_timer, 0);
     EXPECT_EQ(game.scene, Scene::Lobby);
 }
 

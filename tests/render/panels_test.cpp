@@ -158,24 +158,6 @@ TEST(Panels, FootersEndAboveTheEdge) {
     }
 }
 
-// A change made in a panel whose save failed says so at the footer's right,
-// as long as the notice lasts, and clear of the hint on its left.
-TEST(Panels, AFailedSaveIsToldInTheFooter) {
-    const gfx::Color failed = gfx::rgb(0xFF8A7A);
-    for (const bool told : {false, true}) {
-        Game game = armed({0});
-        game.save_failed = true;
-        game.autosave_notice = told ? 0.5f : 0;
-        const std::vector<std::vector<Call>> screens = {record([&] { render::draw_rack(game); }),
-                                                        record([&] { render::draw_closet(game); })};
-        for (const auto& screen : screens) {
-            EXPECT_EQ(shows_right(screen, "存档失败", 9, failed, 610, 446), told);
-            EXPECT_LT(text_box("方向键选角色   A 选择/解锁   X 外观   B 关闭", 9, 30, 446).right,
-                      610 - render::measure("存档失败", 9));
-        }
-    }
-}
-
 TEST(Menu, TabOfThePageIsLit) {
     for (uint64_t tab = 0; tab < 4; tab++) {
         Game game = fresh(7);
