@@ -83,7 +83,6 @@ bool bit(const uint8_t* bits, size_t code) { return (bits[code / 8] >> (code % 8
 
 // -1..1 around the centre of the range; 0 inside the flat band.
 float stick_value(const Device& device, int code) {
-    if (code < 0) return 0;
     if (!device.has_abs[code]) return 0;
     const AbsAxis& axis = device.abs[code];
     const double half = (double(axis.maximum) - axis.minimum) / 2;
@@ -99,10 +98,11 @@ float stick_value(const Device& device, std::optional<AxisSource> source) {
     return source->inverted ? -value : value;
 }
 
-// 0..1 across the range, never below the digital trigger button.
-float trigger_value(const Device& device, int code, float digital) {
-    if (code < 0 || !device.has_abs[code]) return digital;
-    const AbsAxis& axis = device.abs[code];
+// 0..1 across the range, never below the digital trigger button; a pad
+// without the axis has the button alone.
+float trigger_value(const Device& device, std::optional<AxisSource> source, float digital) {
+    if (!source || !device.has_abs[source->code]) return digital;
+    const AbsAxis& axis = device.abs[source->code];
     const double span = double(axis.maximum) - axis.minimum;
     if (span < 1) return digital;
     const auto pull = static_cast<float>(std::clamp((axis.value - double(axis.minimum)) / span, 0.0, 1.0));
@@ -236,8 +236,8 @@ Pad Device::pad(const StickAxes& stick_axes) const {
         if (stick_axes[i]) axes[i] = stick_axes[i];
     }
     for (size_t i = 0; i < 4; ++i) pad.axes[i] = stick_value(*this, axes[i]);
-    pad.axes[4] = trigger_value(*this, axes[4] ? axes[4]->code : -1, left_digital);
-    pad.axes[5] = trigger_value(*this, axes[5] ? axes[5]->code : -1, right_digital);
+    pad.axes[4] = trigger_value(*this, axes[4], left_digital);
+    pad.axes[5] = trigger_value(*this, axes[5], right_digital);
     return pad;
 }
 

@@ -1,6 +1,7 @@
 // The sound output: every effect synthesized and loaded once at start-up,
-// beside the first frames, then played from each frame's list. Without an audio device nothing is
-// loaded and every call does nothing, so the game runs on in silence.
+// beside the first frames, then played from each frame's list. Without an
+// audio device nothing is loaded and every call does nothing, so the game
+// runs on in silence.
 #pragma once
 
 #include "data/sfx.hpp"

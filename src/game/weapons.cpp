@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // Guns only: signature weapons are never picked up or racked.
 bool is_gun(uint64_t id) { return id < data::GUNS.size(); }
 

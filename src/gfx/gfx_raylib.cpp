@@ -107,8 +107,10 @@ void draw_held(const Held& text) {
         const float advance = font.glyphs[index].advanceX == 0 ? font.recs[index].width : float(font.glyphs[index].advanceX);
         const float step = advance * scale + float(spacing);
         if (c == ' ') {
-            // nothing to draw
-        } else if (times == 0) {
+            pen += step;
+            continue;
+        }
+        if (times == 0) {
             // a glyph narrower than its place sits in the middle of it, its gap shared either side
             const size_t glyph = small_index(c);
             const int width = small_width(SMALL_LATIN[glyph]);
