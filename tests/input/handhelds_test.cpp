@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using tovren::AbsAxis;
@@ -381,6 +382,25 @@ TEST(HandheldsTest, OnlyTheNameAndIdsOfARowSelectIt) {
         plugged.step();
         for (size_t i = 0; i < plugged.controls.held.size(); ++i) {
             EXPECT_EQ(plugged.controls.held[i], i == held_index(c.reaches)) << c.name << ": " << i;
+        }
+    }
+}
+
+// TOVREN_SWAP_AB works on what the table makes of a pad: printed A dashes
+// and printed B fires, on a known pad as on a standard one.
+TEST(HandheldsTest, TheSwapExchangesThePrintedButtons) {
+    for (const Handheld& handheld : {handhelds().front(), handhelds().back()}) { // a table row, the standard codes
+        tovren::InputConfig swapped = tovren::InputConfig::defaults();
+        swapped.swap_south_east();
+        for (const auto& [label, reaches] : {std::pair{"A", Logical::B}, std::pair{"B", Logical::A}}) {
+            const auto printed = std::ranges::find(handheld.controls, std::string(label), &Printed::label);
+            ASSERT_NE(printed, handheld.controls.end());
+            Plugged plugged(handheld, swapped);
+            plugged.step();
+            plugged.send(handheld.files.front().first, printed->push, true);
+            plugged.step();
+            for (size_t i = 0; i < plugged.controls.held.size(); ++i)
+                EXPECT_EQ(plugged.controls.held[i], i == held_index(reaches)) << handheld.name << ", " << label;
         }
     }
 }
