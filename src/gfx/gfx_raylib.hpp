@@ -4,10 +4,17 @@
 
 namespace gfx {
 
-// The zoom of the frame being drawn: logical pixels to window pixels. Above
-// 1, lines and outlines are drawn one logical pixel wide, as wide as the rest
-// of the picture scales them; at 1 they are raylib's own one-pixel lines.
-void set_zoom(float zoom);
+// Makes the layer's GL buffers, once the window is open and before the first frame.
+void load();
+
+// A frame's drawing starts, once its camera is set, at this zoom: logical
+// pixels to window pixels. Above 1, lines and outlines are drawn one logical
+// pixel wide, as wide as the rest of the picture scales them; at 1 they are
+// raylib's own one-pixel lines.
+void begin_frame(float zoom);
+// Sends the rectangles still in the layer's own batch, before the camera or
+// the target changes.
+void end_frame();
 
 // Below zoom 1 the frame is drawn at the logical size into a texture that is
 // then shrunk, and raylib's font shrunk that far is mush. From here on small

@@ -56,6 +56,7 @@ bool open_window(unsigned int flags) {
             PollInputEvents();
         }
     }
+    gfx::load();
     return true;
 }
 

@@ -47,7 +47,7 @@ inline void begin(const Game& game) {
         BeginTextureMode(small_screen());
         ClearBackground(CLEAR);
         BeginMode2D(Camera2D{.offset = {shake.x, shake.y}, .target = {0, 0}, .rotation = 0, .zoom = 1});
-        gfx::set_zoom(1);
+        gfx::begin_frame(1);
         gfx::hold_small_text(map.offset_x + shake.x * map.zoom, map.offset_y + shake.y * map.zoom, map.zoom);
         return;
     }
@@ -55,12 +55,13 @@ inline void begin(const Game& game) {
                           .target = {0, 0}, .rotation = 0, .zoom = map.zoom};
     ClearBackground(CLEAR);
     BeginMode2D(camera);
-    gfx::set_zoom(map.zoom);
+    gfx::begin_frame(map.zoom);
     BeginScissorMode(int(std::lround(map.offset_x)), int(std::lround(map.offset_y)),
                      int(std::lround(render::SCREEN_W * map.zoom)), int(std::lround(render::SCREEN_H * map.zoom)));
 }
 
 inline void end() {
+    gfx::end_frame();
     const render::ScreenMap map = window_map();
     if (map.zoom >= 1) {
         EndScissorMode();

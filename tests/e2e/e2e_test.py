@@ -1,10 +1,11 @@
 """End-to-end tests of the real binary: the version query, the missing
 display, capture mode and every staged scene, the autopilot playing alone,
-the small screen's text, and the keyboard, each under a private Xvfb display. Every run of the
-program is bounded in time and uses a scratch save directory.
+the small screen's text, the layering of the drawing's two batches, and the
+keyboard, each under a private Xvfb display. Every run of the program is
+bounded in time and uses a scratch save directory.
 
 Run one group alone with `e2e_test.py Scenes` (or Program, SmallScreen,
-Autopilot, Keyboard); ctest runs the groups side by side."""
+Layering, Autopilot, Keyboard); ctest runs the groups side by side."""
 import collections
 import concurrent.futures
 import ctypes.util
@@ -301,6 +302,36 @@ class SmallScreen(unittest.TestCase):
         colours = {png.pixel(image, px, py) for px, py in box}
         darkest, brightest = min(colours, key=sum), max(colours, key=sum)
         self.assertLess(max(b - d for b, d in zip(brightest, darkest)), 16, colours)
+
+
+def spread(image, box):
+    """How far the brightest pixel of the logical box (x, y, w, h) lies from
+    its darkest, in the channel where they differ most, at the picture's zoom."""
+    zoom = min(image[0] / 640, image[1] / 480)
+    left, top = (image[0] - 640 * zoom) / 2, (image[1] - 480 * zoom) / 2
+    x, y, w, h = box
+    colours = {png.pixel(image, px, py)
+               for py in range(math.floor(top + y * zoom), math.ceil(top + (y + h) * zoom))
+               for px in range(math.floor(left + x * zoom), math.ceil(left + (x + w) * zoom))}
+    darkest, brightest = min(colours, key=sum), max(colours, key=sum)
+    return max(b - d for b, d in zip(brightest, darkest))
+
+
+class Layering(unittest.TestCase):
+    """Rectangles go to GL in a batch of the program's own and everything else
+    in raylib's: each shape must still land over what was drawn before it."""
+
+    def test_text_lies_over_the_panel_before_it_and_under_the_veil_after_it(self):
+        for size in ((640, 480), (1280, 720)):
+            with self.subTest(size=size), tempfile.TemporaryDirectory(prefix="cv-e2e-layers-") as root:
+                runs = capture_scenes(root, ("fight", "dead"), size)
+                for _, picture, result in runs.values():
+                    self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
+                # the health bar's text on the bar drawn just before it; the box
+                # holds the glyphs' rows, inside the bar's edge
+                self.assertGreater(spread(png.read(runs["fight"][1]), (156, 10, measure("HP 7/10", 9), 7)), 60)
+                # the results' veil over the fight: that text does not show through
+                self.assertLess(spread(png.read(runs["dead"][1]), (156, 10, measure("HP 0/10", 9), 7)), 16)
 
 
 # Every name the scene staging knows, and one it does not (the title).

@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
         std::fputs("cv_frametime: the display could not be opened\n", stderr);
         return 1;
     }
+    gfx::load();
     SetTargetFPS(0); // no cap: the time of the work alone
     if (playing) {
         autopilot(frames);

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
         std::fputs("cv_instructions: the display could not be opened\n", stderr);
         return 1;
     }
+    gfx::load();
     SetTargetFPS(0);
     for (const std::string_view scene : bench::SCENES) {
         const std::string name(scene);
