@@ -168,7 +168,9 @@ TEST(PlayView, BossBarStandsAboveTheBossSprite) {
         const int bottom = calls[*bar].y + 3;
         EXPECT_LE(bottom + 2, top) << anim_time;
         EXPECT_GE(bottom + 6, top) << anim_time; // and not far above it
-        if (bar_y) EXPECT_EQ(calls[*bar].y, *bar_y);
+        if (bar_y) {
+            EXPECT_EQ(calls[*bar].y, *bar_y);
+        }
         bar_y = calls[*bar].y;
     }
 }
