@@ -30,4 +30,7 @@ inline constexpr std::array<ShopItem, 5> SHOP_ITEMS{{
 
 static_assert(keyed_by_row(SHOP_ITEMS, &ShopItem::kind), "SHOP_ITEMS rows in the order of ItemKind");
 
+// the grinder's factor on the damage multiplier
+inline constexpr float GRINDER_POWER = 1.1f;
+
 } // namespace data

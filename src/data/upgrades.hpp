@@ -49,4 +49,18 @@ inline constexpr std::array<Upgrade, 12> UPGRADES{{
 
 static_assert(keyed_by_row(UPGRADES, &Upgrade::id), "UPGRADES rows in the order of UpgradeKind");
 
+// What taking an upgrade once does; taken again, it does it again.
+inline constexpr float IRON_HEART_HP = 1;          // maximum hit points added, and healed
+inline constexpr int32_t MITHRIL_SHIELD = 1;       // shield points added, the shield then refilled
+inline constexpr float KEEN_BLADE_POWER = 1.15f;   // factor on the damage multiplier
+inline constexpr float QUICK_HANDS_FIRE = 0.9f;    // factor on the fire interval
+inline constexpr float PRECISION_CRIT = 0.07f;     // critical chance added, up to CRIT_CAP
+inline constexpr float CRIT_CAP = 0.7f;
+inline constexpr float SWIFT_BOOTS_SPEED = 1.08f;  // factor on walking speed
+inline constexpr float LUCKY_COIN_LUCK = 1.25f;    // factor on drops
+inline constexpr float BLOODTHIRST_STEAL = 0.02f;  // life steal added, up to LIFESTEAL_CAP
+inline constexpr float LIFESTEAL_CAP = 0.2f;
+inline constexpr int32_t RICOCHET_BOUNCES = 1;     // wall bounces added
+inline constexpr float EXTENDED_MAGAZINE = 1.5f;   // factor on magazine sizes
+
 } // namespace data

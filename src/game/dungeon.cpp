@@ -2,8 +2,10 @@
 #include "game/game.hpp"
 
 #include "data/enemies.hpp"
+#include "data/run_limits.hpp"
 #include "data/upgrades.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +13,10 @@ namespace {
 
 // Every dungeon runs the same five rooms.
 constexpr RoomKind DUNGEON_ROOMS[] = {RoomKind::Fight, RoomKind::Fight, RoomKind::Elite, RoomKind::Supply, RoomKind::Boss};
+// what a saved run may hold is bounded by this plan
+static_assert(std::size(DUNGEON_ROOMS) == data::ROOMS_PER_DUNGEON &&
+                  std::ranges::count(DUNGEON_ROOMS, RoomKind::Supply) == 1,
+              "data::ROOMS_PER_DUNGEON and the supply room a dungeon must follow DUNGEON_ROOMS");
 
 
 // "{dungeon}-{room}  {name}", both numbers counted from 1.

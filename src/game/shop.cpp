@@ -9,9 +9,7 @@
 
 namespace {
 
-constexpr float PEDESTAL_REACH = 30;   // px from the hero's centre to a pedestal it can buy from
-constexpr float CRIT_CAP = 0.7f;       // upgrades never raise the critical chance past this
-constexpr float LIFESTEAL_CAP = 0.2f;  // nor life steal past this
+constexpr float PEDESTAL_REACH = 30; // px from the hero's centre to a pedestal it can buy from
 
 } // namespace
 
@@ -57,7 +55,7 @@ bool Game::buy_item(std::size_t index) {
         break;
     }
     case data::ItemKind::Grinder:
-        if (player) player->power *= 1.1f;
+        if (player) player->power *= data::GRINDER_POWER;
         break;
     case data::ItemKind::AmmoBox:
         if (player)
@@ -83,23 +81,25 @@ void Game::apply_upgrade(const Upgrade& upgrade) {
     play(Sfx::Upgrade);
     switch (upgrade.id) {
     case data::UpgradeKind::IronHeart:
-        p.max_hp += 1;
-        p.hp = std::min(p.hp + 1, p.max_hp);
+        p.max_hp += data::IRON_HEART_HP;
+        p.hp = std::min(p.hp + data::IRON_HEART_HP, p.max_hp);
         break;
     case data::UpgradeKind::MithrilShield:
-        p.max_shield += 1;
+        p.max_shield += data::MITHRIL_SHIELD;
         p.shield = p.max_shield;
         break;
-    case data::UpgradeKind::KeenBlade: p.power *= 1.15f; break;
-    case data::UpgradeKind::QuickHands: p.fire_mult *= 0.9f; break;
-    case data::UpgradeKind::Precision: p.crit_chance = std::min(p.crit_chance + 0.07f, CRIT_CAP); break;
-    case data::UpgradeKind::SwiftBoots: p.speed *= 1.08f; break;
-    case data::UpgradeKind::LuckyCoin: p.luck *= 1.25f; break;
-    case data::UpgradeKind::Bloodthirst: p.lifesteal = std::min(p.lifesteal + 0.02f, LIFESTEAL_CAP); break;
-    case data::UpgradeKind::Ricochet: p.bounce_bonus += 1; break;
+    case data::UpgradeKind::KeenBlade: p.power *= data::KEEN_BLADE_POWER; break;
+    case data::UpgradeKind::QuickHands: p.fire_mult *= data::QUICK_HANDS_FIRE; break;
+    case data::UpgradeKind::Precision: p.crit_chance = std::min(p.crit_chance + data::PRECISION_CRIT, data::CRIT_CAP); break;
+    case data::UpgradeKind::SwiftBoots: p.speed *= data::SWIFT_BOOTS_SPEED; break;
+    case data::UpgradeKind::LuckyCoin: p.luck *= data::LUCKY_COIN_LUCK; break;
+    case data::UpgradeKind::Bloodthirst:
+        p.lifesteal = std::min(p.lifesteal + data::BLOODTHIRST_STEAL, data::LIFESTEAL_CAP);
+        break;
+    case data::UpgradeKind::Ricochet: p.bounce_bonus += data::RICOCHET_BOUNCES; break;
     case data::UpgradeKind::Incendiary: p.burn_rounds = true; break;
     case data::UpgradeKind::Frost: p.frost_rounds = true; break;
-    case data::UpgradeKind::ExtendedMagazine: p.mag_mult *= 1.5f; break;
+    case data::UpgradeKind::ExtendedMagazine: p.mag_mult *= data::EXTENDED_MAGAZINE; break;
     }
     show_banner("强化  " + std::string(upgrade.name), 1.4f);
     if (scene == Scene::Play) {

@@ -12,6 +12,7 @@
 
 // A run in progress, as saved at the last save point; the fields follow the
 // order of the run line, and the defaults are what unreadable pieces read as.
+// Read back, every number lies within what a run can reach (data::RUN_LIMITS).
 struct Run {
     uint64_t hero = 0;              // hero index 0..9
     uint64_t skin = 0;              // skin index 0..3

@@ -2,6 +2,7 @@
 #include "meta/meta.hpp"
 
 #include "data/heroes.hpp"
+#include "data/run_limits.hpp"
 #include "data/weapons.hpp"
 #include "meta/fields.hpp"
 
@@ -34,22 +35,25 @@ std::optional<Run> decode_run(std::string_view fields) {
     const auto count = [&](size_t i) { return static_cast<uint64_t>(std::max(integer(i), 0)); };
     const auto number = [&](size_t i, float fallback) { return read_float(trim(pieces[i])).value_or(fallback); };
 
+    // each number within what a run can reach: a hand-edited line keeps no
+    // hit points or multipliers that the rules' sums could not hold
+    constexpr data::RunLimits most = data::RUN_LIMITS;
     Run run;
     run.hero = count(0) % data::HEROES.size();
     run.skin = count(1) % data::SKINS.size();
-    run.stage = count(2);
-    run.max_hp = std::max(number(3, 1), 1.0f);
-    run.hp = std::max(number(4, 1), 1.0f);
-    run.max_shield = std::max(integer(5), 0);
-    run.shield = std::max(integer(6), 0);
-    run.power = std::max(number(7, 0.1f), 0.1f);
+    run.stage = std::min(count(2), most.last_stage);
+    run.max_hp = std::clamp(number(3, 1), 1.0f, most.max_hp);
+    run.hp = std::clamp(number(4, 1), 1.0f, most.max_hp);
+    run.max_shield = std::clamp(integer(5), 0, most.max_shield);
+    run.shield = std::clamp(integer(6), 0, most.max_shield);
+    run.power = std::clamp(number(7, 0.1f), 0.1f, most.power);
     run.crit_chance = std::clamp(number(8, 0), 0.0f, 0.9f);
-    run.speed = std::max(number(9, 40), 40.0f);
-    run.luck = std::max(number(10, 0.5f), 0.5f);
-    run.mag_mult = std::max(number(11, 0.5f), 0.5f);
-    run.fire_mult = std::max(number(12, 0.3f), 0.3f);
-    run.lifesteal = std::max(number(13, 0), 0.0f);
-    run.bounce_bonus = std::max(integer(14), 0);
+    run.speed = std::clamp(number(9, 40), 40.0f, most.speed);
+    run.luck = std::clamp(number(10, 0.5f), 0.5f, most.luck);
+    run.mag_mult = std::clamp(number(11, 0.5f), 0.5f, most.mag_mult);
+    run.fire_mult = std::clamp(number(12, 0.3f), 0.3f, most.fire_mult);
+    run.lifesteal = std::clamp(number(13, 0), 0.0f, most.lifesteal);
+    run.bounce_bonus = std::clamp(integer(14), 0, most.bounce_bonus);
     run.burn_rounds = integer(15) != 0;
     run.frost_rounds = integer(16) != 0;
     run.run_coins = std::max(integer(17), 0);

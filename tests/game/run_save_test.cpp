@@ -2,6 +2,9 @@
 // except where a scratch save directory holds the file.
 #include "game/game.hpp"
 
+#include "data/run_limits.hpp"
+#include "data/shop.hpp"
+#include "data/upgrades.hpp"
 #include "data/weapons.hpp"
 #include "support/controls.hpp"
 #include "support/fresh.hpp"
@@ -386,4 +389,30 @@ TEST_F(ResumeRunFile, TheChosenHeroAndTheRunAreWrittenBack) {
     EXPECT_EQ(saved.skin, 3u);
     ASSERT_TRUE(saved.run);
     EXPECT_EQ(*saved.run, SEASONED);
+}
+
+// The most the rules can grow each hero, one upgrade taken after every boss
+// and a grinder bought in every supply room: the run line keeps it all, so
+// what the reading bounds is only what no run can reach.
+TEST(RunLimits, TheStrongestRunsTheRulesAllowAreKeptWhole) {
+    for (const data::HeroDef& hero : data::HEROES) {
+        for (const Upgrade& upgrade : data::UPGRADES) {
+            Game game = fresh();
+            game.select_hero(hero.number);
+            game.reset_run();
+            game.scene = Scene::Play;
+            game.stage = data::RUN_LIMITS.last_stage;
+            for (uint64_t taken = 0; taken < data::UPGRADES_PER_RUN; ++taken) game.apply_upgrade(upgrade);
+            for (uint64_t bought = 0; bought < data::GRINDERS_PER_RUN; ++bought) {
+                game.pedestals = {{.item = data::SHOP_ITEMS[size_t(data::ItemKind::Grinder)]}};
+                game.run_coins = int32_t(game.pedestals[0].item.price);
+                ASSERT_TRUE(game.buy_item(0));
+            }
+            game.save_run();
+            ASSERT_TRUE(game.meta.run);
+            SCOPED_TRACE(testing::Message() << hero.id << " with " << data::UPGRADES_PER_RUN << " of " << upgrade.name);
+            const std::string line = Meta::encode(*game.meta.run);
+            EXPECT_EQ(meta::decode_run(line.substr(4, line.size() - 5)), game.meta.run) << line;
+        }
+    }
 }

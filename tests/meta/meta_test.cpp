@@ -1,3 +1,4 @@
+#include "data/run_limits.hpp"
 #include "meta/fields.hpp"
 #include "meta/meta.hpp"
 
@@ -32,8 +33,8 @@ void PrintTo(const Run& run, std::ostream* out) { *out << Meta::encode(run); }
 namespace {
 
 // A run with every field off its default, as the line BASE_RUN holds it.
-const char* const BASE_RUN = "3,1,7,120,95.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88,0|3|11";
-const Run BASE = {.hero = 3, .skin = 1, .stage = 7, .max_hp = 120, .hp = 95.5f, .max_shield = 4, .shield = 2,
+const char* const BASE_RUN = "3,1,7,16,12.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88,0|3|11";
+const Run BASE = {.hero = 3, .skin = 1, .stage = 7, .max_hp = 16, .hp = 12.5f, .max_shield = 4, .shield = 2,
                   .power = 1.25f, .crit_chance = 0.15f, .speed = 165, .luck = 1.2f, .mag_mult = 1.5f,
                   .fire_mult = 0.8f, .lifesteal = 0.05f, .bounce_bonus = 1, .burn_rounds = true,
                   .frost_rounds = false, .run_coins = 42, .kills = 88, .weapons = {0, 3, 11}};
@@ -136,7 +137,7 @@ TEST(MetaParse, FileContents) {
         {"weapons over an earlier line", "weapons=5,6\nweapons=,2", Meta{.weapons = {2, 6}}},
         {"file cut off in a key", "coins=25\nowned=0,3\nhero=3\nsk", Meta{.owned = {0, 3}, .hero = 3, .coins = 25}},
         {"file cut off in a value", "coins=25\nweapons=4,", Meta{.weapons = {4, 1}, .coins = 25}},
-        {"file cut off in the run line", "coins=25\nrun=3,1,7,120", Meta{.coins = 25}},
+        {"file cut off in the run line", "coins=25\nrun=3,1,7,16", Meta{.coins = 25}},
         {"invalid UTF-8 anywhere", "coins=50\nowned=4\nhero=4\nweapons=20,20\n\xFF", Meta{}},
         {"overlong form", "coins=50\n\xC0\xAF", Meta{}},
         {"binary file", std::string("\x7F" "ELF\x02\x01\x01\x00\x00\xB7\x00\xE8\x03", 13), Meta{}},
@@ -179,13 +180,18 @@ TEST(MetaParse, RunLine) {
     unreadable.run_coins = 2147483647;
     unreadable.kills = 12;
     unreadable.weapons = {4, 14};
+    constexpr data::RunLimits most = data::RUN_LIMITS;
+    const ::Run at_most = {.stage = most.last_stage, .max_hp = most.max_hp, .hp = most.max_hp,
+                           .max_shield = most.max_shield, .shield = most.max_shield, .power = most.power,
+                           .crit_chance = 0.9f, .speed = most.speed, .luck = most.luck, .mag_mult = most.mag_mult,
+                           .fire_mult = most.fire_mult, .lifesteal = most.lifesteal, .bounce_bonus = most.bounce_bonus};
     ::Run formats;
-    formats.max_hp = 150;
-    formats.hp = 100;
+    formats.max_hp = 15;
+    formats.hp = 10;
     formats.power = 0.5f;
     formats.crit_chance = 0.25f;
     formats.speed = 250;
-    formats.luck = 5;
+    formats.luck = 2;
     formats.mag_mult = 0.75f;
     formats.fire_mult = 1;
     formats.lifesteal = 0.01f;
@@ -193,16 +199,19 @@ TEST(MetaParse, RunLine) {
     const Case cases[] = {
         {"twenty fields", BASE_RUN, BASE},
         {"pieces after the twentieth", std::string(BASE_RUN) + ",junk,9", BASE},
-        {"spaces around the pieces", " 3 , 1,7 ,120,95.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88, 0 | 3 |11",
+        {"spaces around the pieces", " 3 , 1,7 ,16,12.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88, 0 | 3 |11",
          BASE},
-        {"nineteen fields", "3,1,7,120,95.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88", std::nullopt},
+        {"nineteen fields", "3,1,7,16,12.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88", std::nullopt},
         {"empty value", "", std::nullopt},
         {"every piece empty", ",,,,,,,,,,,,,,,,,,,", ::Run{}},
         {"out of range", "13,6,-5,0,0,-2,-1,-3,1.5,10,0.1,0.2,0.1,-0.5,-4,2,-1,-9,-8,99|x", clamped},
         {"unreadable, non-finite and overflowing",
          "2147483648,x,+-1,nan,inf,99999999999,1e3,abc,-nan,infinity,1e60,,+,0x10,++1, 7 ,+3,2147483647,+12, 4 | 14 | 15 ",
          unreadable},
-        {"number formats", "0,0,0,+150,1e2,0,0,.5,0.25,2.5e2,5.,+0.75,1,0.01,0,0,0,0,0,2", formats},
+        {"number formats", "0,0,0,+15,1e1,0,0,.5,0.25,2.5e2,2.,+0.75,1,0.01,0,0,0,0,0,2", formats},
+        {"beyond what a run reaches", "0,0,30,17.5,3.4e38,14,2147483647,1e30,0.9,3e38,4,1e30,2,0.3,2147483647,0,0,0,0,0",
+         at_most},
+        {"at what a run reaches", Meta::encode(at_most).substr(4, Meta::encode(at_most).size() - 5), at_most},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(meta::decode_run(c.fields), c.expected) << c.name;
@@ -233,15 +242,29 @@ TEST(MetaText, EncodesPlainDecimals) {
 }
 
 TEST(MetaText, AwkwardFloatsReadBackExactly) {
-    const ::Run run = {.hero = 9, .skin = 3, .stage = 29, .max_hp = 3e9f, .hp = std::nextafter(1.0f, 2.0f),
-                     .max_shield = 2147483647, .shield = 0, .power = 0.1f, .crit_chance = 1e-7f,
-                     .speed = 1234.5677f, .luck = FLT_MAX, .mag_mult = 1.1f, .fire_mult = 0.3f,
+    const ::Run run = {.hero = 9, .skin = 3, .stage = 29, .max_hp = std::nextafter(17.0f, 0.0f),
+                     .hp = std::nextafter(1.0f, 2.0f), .max_shield = 13, .shield = 0, .power = 0.1f,
+                     .crit_chance = 1e-7f, .speed = 234.5677f, .luck = 1.1f, .mag_mult = 1.1f, .fire_mult = 0.3f,
                      .lifesteal = std::nextafter(0.0f, 1.0f), .bounce_bonus = 0, .burn_rounds = false,
                      .frost_rounds = true, .run_coins = 0, .kills = 2147483647, .weapons = {14, 0}};
     const std::string line = Meta::encode(run);
     EXPECT_EQ(line.find_first_of("eE"), std::string::npos) << line;
     EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19) << line;
     EXPECT_EQ(Meta::parse(line).run, run) << line;
+}
+
+// A number no run reaches is written as plainly, and read as the most a run reaches.
+TEST(MetaText, HugeFloatsAreWrittenPlainly) {
+    const ::Run run = {.max_hp = 3e9f, .hp = FLT_MAX, .speed = 1234.5677f, .luck = FLT_MAX};
+    const std::string line = Meta::encode(run);
+    EXPECT_EQ(line.find_first_of("eE"), std::string::npos) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 19) << line;
+    const std::optional<::Run> read = Meta::parse(line).run;
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->max_hp, data::RUN_LIMITS.max_hp);
+    EXPECT_EQ(read->hp, data::RUN_LIMITS.max_hp);
+    EXPECT_EQ(read->speed, data::RUN_LIMITS.speed);
+    EXPECT_EQ(read->luck, data::RUN_LIMITS.luck);
 }
 
 TEST(MetaText, ParseOfTextGivesTheRecordBack) {
