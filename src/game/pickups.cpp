@@ -28,7 +28,9 @@ void Game::update_pickups(float dt) {
                 if (collected) play(Sfx::PickupHeart);
                 break;
             case PickupKind::Coin:
-                run_coins += static_cast<int32_t>(std::max(pickup.amount, 1u));
+                // a run resumed over and over can hoard: the count stops at the top
+                run_coins = static_cast<int32_t>(
+                    std::min<int64_t>(int64_t{run_coins} + std::max(pickup.amount, 1u), INT32_MAX));
                 collected = true;
                 play(Sfx::PickupCoin);
                 break;
