@@ -1,9 +1,11 @@
 // Random progression files into Meta::parse: whatever a damaged or hand-edited
-// file holds, reading it gives a record whose references hold, and writing
-// that record out and reading it again gives the same record back.
+// file holds, reading it gives a record whose references hold, writing that
+// record out and reading it again gives the same record back, and its run,
+// if it holds one, resumes and plays on.
 #include "data/heroes.hpp"
 #include "data/weapons.hpp"
 #include "meta/meta.hpp"
+#include "play.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,5 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (record.coins < 0) std::abort();
     if (Meta::parse(record.text()) != record) std::abort();
+    resume_and_play(record);
     return 0;
 }
