@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 constexpr uint64_t SEED = 0x91C4;
@@ -53,6 +55,13 @@ TEST_F(Pickups, CoinsFillThePurseAndAnEmptyCoinStillGivesOne) {
     game.update_pickups(0.016f);
     EXPECT_EQ(game.run_coins, 4);
     EXPECT_TRUE(game.pickups.empty());
+}
+
+TEST_F(Pickups, APurseAtTheTopStaysThere) {
+    game.run_coins = INT32_MAX - 1;
+    drop(PickupKind::Coin, HERO_AT, 3);
+    game.update_pickups(0.016f);
+    EXPECT_EQ(game.run_coins, INT32_MAX);
 }
 
 TEST_F(Pickups, OnlyPickupsCloserThanTwentyFourAreTaken) {
