@@ -1,11 +1,11 @@
 """End-to-end tests of the real binary: the version query, the missing
 display, capture mode and every staged scene, the autopilot playing alone,
-the small screen's text, the layering of the drawing's two batches, and the
-keyboard, each under a private Xvfb display. Every run of the program is
+the small screen's text, the layering of the drawing's two batches, saves
+into a read-only folder, and the keyboard, each under a private Xvfb display. Every run of the program is
 bounded in time and uses a scratch save directory.
 
 Run one group alone with `e2e_test.py Scenes` (or Program, SmallScreen,
-Layering, Autopilot, Keyboard); ctest runs the groups side by side."""
+Layering, ReadOnlySaves, Autopilot, Keyboard); ctest runs the groups side by side."""
 import collections
 import concurrent.futures
 import ctypes.util
@@ -332,6 +332,139 @@ class Layering(unittest.TestCase):
                 self.assertGreater(spread(png.read(runs["fight"][1]), (156, 10, measure("HP 7/10", 9), 7)), 60)
                 # the results' veil over the fight: that text does not show through
                 self.assertLess(spread(png.read(runs["dead"][1]), (156, 10, measure("HP 0/10", 9), 7)), 16)
+
+
+def grab(display, width, height):
+    """The X display's picture as png.read gives one, through Xlib's XGetImage."""
+    class XImage(ctypes.Structure):
+        _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                    ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)), ("byte_order", ctypes.c_int),
+                    ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                    ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XDefaultRootWindow.restype = ctypes.c_ulong
+    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x11.XGetImage.restype = ctypes.POINTER(XImage)
+    x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                              ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x11.XOpenDisplay(display.encode())
+    try:
+        shot = x11.XGetImage(connection, x11.XDefaultRootWindow(connection), 0, 0, width, height, 0xFFFFFFFF, 2)
+        image = shot.contents
+        assert image.bits_per_pixel == 32 and image.byte_order == 0, (image.bits_per_pixel, image.byte_order)
+        raw = ctypes.string_at(image.data, image.bytes_per_line * height)
+    finally:
+        x11.XCloseDisplay(connection)
+    # blue, green, red and a spare byte a pixel
+    rows = [bytes(raw[y * image.bytes_per_line + x * 4 + k] for x in range(width) for k in (2, 1, 0))
+            for y in range(height)]
+    return width, height, 3, rows
+
+
+def count_colour(image, colour, box):
+    """How many pixels of the logical box (x, y, w, h) have this colour, at the picture's zoom."""
+    zoom = min(image[0] / 640, image[1] / 480)
+    left, top = (image[0] - 640 * zoom) / 2, (image[1] - 480 * zoom) / 2
+    x, y, w, h = box
+    return sum(png.pixel(image, px, py) == colour
+               for py in range(math.floor(top + y * zoom), math.ceil(top + (y + h) * zoom))
+               for px in range(math.floor(left + x * zoom), math.ceil(left + (x + w) * zoom)))
+
+
+SAVE_FAILED = (0xFF, 0x8A, 0x7A)  # the results' total when it was not kept
+HEADING = (0xFF, 0xE9, 0xA8)      # the banner's text
+KEPT = "coins=50\nowned=0,3\nhero=3\nskin=1\nweapons=0,1\n"
+
+
+class ReadOnlySaves(unittest.TestCase):
+    """The progression file's folder cannot be written: every screen where a
+    save was made says so, and the file stays as it was."""
+
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="cv-e2e-ro-")
+        self.folder = os.path.join(self.scratch, "save")
+        os.makedirs(self.folder)
+        self.file = os.path.join(self.folder, "cindervault.txt")
+        with open(self.file, "w") as f:
+            f.write(KEPT)
+
+    def tearDown(self):
+        os.chmod(self.folder, 0o755)
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    def command(self, read_only):
+        """The program's command line, the folder made unwritable when asked:
+        by its mode for a user, by a read-only bind mount in a mount namespace
+        of its own for root, whom no mode stops."""
+        if not read_only:
+            return [BINARY]
+        if os.geteuid() != 0:
+            os.chmod(self.folder, 0o555)
+            return [BINARY]
+        probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True)
+        if probe.returncode != 0:
+            self.skipTest("root without a mount namespace of its own cannot make a folder read-only")
+        return ["unshare", "--mount", "--propagation", "private", "sh", "-c",
+                'mount --bind -o ro "$0" "$0" && exec "$@"', self.folder, BINARY]
+
+    def kept(self):
+        with open(self.file) as f:
+            return f.read() == KEPT
+
+    def test_the_death_screen_says_its_coins_were_not_kept(self):
+        for read_only in (False, True):
+            with self.subTest(read_only=read_only):
+                picture = os.path.join(self.scratch, f"dead-{read_only}.png")
+                with Xvfb(640, 480) as x:
+                    result = subprocess.run(self.command(read_only), cwd=self.scratch, capture_output=True,
+                                            timeout=RUN_LIMIT,
+                                            env=game_env(self.scratch, x.display, CV_SCENE="dead", CV_CAPTURE=picture))
+                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
+                # the line of totals under the results
+                failed = count_colour(png.read(picture), SAVE_FAILED, (160, 300, 320, 14))
+                if read_only:
+                    self.assertGreater(failed, 40)
+                    self.assertTrue(self.kept())
+                else:
+                    self.assertEqual(failed, 0)
+                    self.assertFalse(self.kept())  # the run's coins were paid
+                    with open(self.file, "w") as f:
+                        f.write(KEPT)
+
+    @unittest.skipUnless(shutil.which("xdotool"), "needs xdotool")
+    def test_a_new_look_in_the_closet_that_was_not_kept_says_so(self):
+        for read_only in (False, True):
+            with self.subTest(read_only=read_only), Xvfb(640, 480) as x:
+                game = subprocess.Popen(self.command(read_only), cwd=self.scratch, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, env=game_env(self.scratch, x.display, CV_SCENE="heroes"))
+                try:
+                    run = lambda *args: subprocess.run(["xdotool", *args], env={**os.environ, "DISPLAY": x.display},
+                                                       check=True, timeout=20, stdout=subprocess.DEVNULL)
+                    run("search", "--sync", "--onlyvisible", "--name", "Cindervault", "windowfocus", "--sync")
+                    time.sleep(0.5)
+                    banner = (400, 440, 210, 23)  # under the closet's cards, at the right
+                    self.assertEqual(count_colour(grab(x.display, 640, 480), HEADING, banner), 0)
+                    run("keydown", "i")  # X: the next look
+                    time.sleep(0.3)
+                    run("keyup", "i")
+                    time.sleep(0.3)
+                    shown = count_colour(grab(x.display, 640, 480), HEADING, banner)
+                    self.assertIsNone(game.poll(), "the game stopped")
+                finally:
+                    game.kill()
+                    game.wait(timeout=10)
+                if read_only:
+                    self.assertGreater(shown, 20)
+                    self.assertTrue(self.kept())
+                else:
+                    self.assertEqual(shown, 0)
+                    with open(self.file) as f:
+                        self.assertIn("skin=2", f.read())
+                    with open(self.file, "w") as f:
+                        f.write(KEPT)
 
 
 # Every name the scene staging knows, and one it does not (the title).
