@@ -49,6 +49,7 @@ struct Vertex {
 constexpr int QUADS = 512;
 // the smallest buffer of the pool, in quads; each is sized up in powers of two
 constexpr int SMALLEST = 64;
+static_assert(std::has_single_bit(unsigned(QUADS)) && QUADS >= SMALLEST, "the largest buffer is the whole batch");
 // raylib's batch: a buffer for each batch of a frame, each of a few glyphs and circles
 constexpr int RAYLIB_BUFFERS = 128;
 constexpr int RAYLIB_QUADS = 64;
@@ -86,7 +87,7 @@ void point_attributes() {
 }
 
 // The pool's next buffer, holding at least this many quads.
-unsigned next_buffer(int count) {
+const Buffer& next_buffer(int count) {
     if (quads.next == quads.pool.size()) quads.pool.push_back({0, 0});
     Buffer& buffer = quads.pool[quads.next++];
     if (buffer.quads < count) {
@@ -94,7 +95,7 @@ unsigned next_buffer(int count) {
         buffer.quads = std::max(SMALLEST, int(std::bit_ceil(unsigned(count))));
         buffer.id = rlLoadVertexBuffer(nullptr, int(size_t(buffer.quads) * 4 * sizeof(Vertex)), true);
     }
-    return buffer.id;
+    return buffer;
 }
 
 // Draws the quads not yet drawn, after raylib's shapes before them.
@@ -108,13 +109,15 @@ void send_quads() {
         quads.transform_set = true;
     }
     rlDrawRenderBatchActive();
-    const unsigned buffer = next_buffer(quads.count);
-    rlUpdateVertexBuffer(buffer, quads.vertices.data(), int(size_t(quads.count) * 4 * sizeof(Vertex)), 0);
+    // written whole, so that the driver may give it fresh memory rather than
+    // wait for, or copy, what the last frame's draw of it still reads
+    const Buffer& buffer = next_buffer(quads.count);
+    rlUpdateVertexBuffer(buffer.id, quads.vertices.data(), int(size_t(buffer.quads) * 4 * sizeof(Vertex)), 0);
     rlEnableShader(rlGetShaderIdDefault());
     rlActiveTextureSlot(0);
     rlEnableTexture(rlGetTextureIdDefault());
     const bool arrays = rlEnableVertexArray(quads.vao);
-    rlEnableVertexBuffer(buffer);
+    rlEnableVertexBuffer(buffer.id);
     point_attributes();
     if (!arrays) rlEnableVertexBufferElement(quads.ebo);
     rlDrawVertexArrayElements(0, quads.count * 6, nullptr);
