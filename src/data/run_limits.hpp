@@ -50,14 +50,14 @@ constexpr int32_t most_shield() {
     return best;
 }
 
-// A stat grown by a factor this many times, computed wide and then given the
-// room that the game's own float products may round into.
-constexpr float grown(float start, float factor, uint64_t times, float other = 1, uint64_t other_times = 0) {
-    double value = start;
-    for (uint64_t i = 0; i < times; ++i) value *= factor;
-    for (uint64_t i = 0; i < other_times; ++i) value *= other;
-    return float(value * 1.0001);
+// A stat grown by a factor this many times, computed wide.
+constexpr double grown(double start, float factor, uint64_t times) {
+    for (uint64_t i = 0; i < times; ++i) start *= factor;
+    return start;
 }
+
+// The most as a float, with the room that the game's own float products may round into.
+constexpr float with_room(double most) { return float(most * 1.0001); }
 
 } // namespace limits
 
@@ -65,11 +65,12 @@ inline constexpr RunLimits RUN_LIMITS{
     .last_stage = RUN_ROOMS - 1,
     .max_hp = float(limits::most(&HeroDef::hp)) + IRON_HEART_HP * float(UPGRADES_PER_RUN),
     .max_shield = limits::most_shield() + MITHRIL_SHIELD * int32_t(UPGRADES_PER_RUN),
-    .power = limits::grown(limits::most(&HeroDef::power), KEEN_BLADE_POWER, UPGRADES_PER_RUN, GRINDER_POWER,
-                           GRINDERS_PER_RUN),
-    .speed = limits::grown(limits::most(&HeroDef::speed), SWIFT_BOOTS_SPEED, UPGRADES_PER_RUN),
-    .luck = limits::grown(limits::most(&HeroDef::luck), LUCKY_COIN_LUCK, UPGRADES_PER_RUN),
-    .mag_mult = limits::grown(1, EXTENDED_MAGAZINE, UPGRADES_PER_RUN),
+    .power = limits::with_room(limits::grown(limits::grown(limits::most(&HeroDef::power), KEEN_BLADE_POWER,
+                                                           UPGRADES_PER_RUN),
+                                             GRINDER_POWER, GRINDERS_PER_RUN)),
+    .speed = limits::with_room(limits::grown(limits::most(&HeroDef::speed), SWIFT_BOOTS_SPEED, UPGRADES_PER_RUN)),
+    .luck = limits::with_room(limits::grown(limits::most(&HeroDef::luck), LUCKY_COIN_LUCK, UPGRADES_PER_RUN)),
+    .mag_mult = limits::with_room(limits::grown(1, EXTENDED_MAGAZINE, UPGRADES_PER_RUN)),
     .fire_mult = 1,
     .lifesteal = LIFESTEAL_CAP,
     .bounce_bonus = RICOCHET_BOUNCES * int32_t(UPGRADES_PER_RUN),
