@@ -42,7 +42,7 @@ TEST(HostileRun, ResumedAndPlayedWithinWhatARunReaches) {
         {"every number just under the least", "0,0,0,0.99,0.99,-1,-1,0.09,-0.01,39,0.49,0.49,0.29,-0.01,-1,0,0,-1,0,0",
          1, 1},
     };
-    ControlFrame everything{.mv = {1, 0.5f}, .a = true, .a_held = true, .b = true, .x = true, .y = true};
+    const ControlFrame everything{.mv = {1, 0.5f}, .a = true, .a_held = true, .b = true, .x = true, .y = true};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Game game = fresh(SEED, Meta::parse(std::string("owned=0,1,2,3,4,5,6,7,8,9\nrun=") + c.line));
