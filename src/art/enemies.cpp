@@ -4,6 +4,7 @@
 #include "art/cache.hpp"
 #include "data/rows.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace art {
@@ -12,7 +13,7 @@ namespace {
 using data::EnemyType;
 
 // One model for each row of the enemy catalogue, in its order.
-constexpr std::array<EnemyModel, data::ENEMIES.size()> MODELS{{
+constexpr auto MODELS = std::to_array<EnemyModel>({
     {.type = EnemyType::Goblin, .kind_code = 0, .width = 13, .height = 17, .anchor_x = 6, .anchor_y = 17, .foot = 0.8f, .paint = goblin, .animated = true},
     {.type = EnemyType::Skeleton, .kind_code = 1, .width = 13, .height = 18, .anchor_x = 6, .anchor_y = 18, .foot = 0.8f, .paint = skeleton, .animated = true},
     {.type = EnemyType::Golem, .kind_code = 2, .width = 20, .height = 20, .anchor_x = 10, .anchor_y = 20, .foot = 0.85f, .paint = golem, .animated = false},
@@ -21,9 +22,12 @@ constexpr std::array<EnemyModel, data::ENEMIES.size()> MODELS{{
     {.type = EnemyType::Beast, .kind_code = 4, .width = 22, .height = 16, .anchor_x = 11, .anchor_y = 16, .foot = 0.8f, .paint = beast, .animated = true},
     {.type = EnemyType::Warden, .kind_code = 7, .width = 18, .height = 21, .anchor_x = 9, .anchor_y = 21, .foot = 0.85f, .paint = warden, .animated = true},
     {.type = EnemyType::Shaman, .kind_code = 6, .width = 15, .height = 21, .anchor_x = 7, .anchor_y = 21, .foot = 0.85f, .paint = shaman, .animated = true},
-}};
+});
 
-static_assert(data::keyed_by_row(MODELS, &EnemyModel::type), "MODELS rows in the order of EnemyType");
+static_assert(data::one_row_each<data::ENEMY_TYPE_COUNT>(MODELS, &EnemyModel::type), "MODELS: one row for each EnemyType, in its order");
+static_assert(std::ranges::all_of(MODELS, [](const EnemyModel& m) { return m.paint && m.width > 0 && m.height > 0 && m.foot > 0; }) &&
+                  data::distinct(MODELS, &EnemyModel::paint) && data::distinct(MODELS, &EnemyModel::kind_code),
+              "MODELS: every enemy type needs a canvas and a painter of its own, and a kind code of its own");
 
 // The boss has a sprite key of its own, so it needs no kind code.
 constexpr EnemyModel BOSS_MODEL{.width = 26, .height = 32, .anchor_x = 13, .anchor_y = 32, .foot = 1.0f, .paint = boss, .animated = true};

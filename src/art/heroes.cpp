@@ -11,10 +11,11 @@ namespace art {
 namespace {
 
 // By hero kind, in the order of HEROES: every hero has its painter.
-constexpr Painter HERO_PAINTERS[] = {
+constexpr auto HERO_PAINTERS = std::to_array<Painter>({
     knight, ranger, mage, berserker, engineer, assassin, cleric, necromancer, shade_hero, guardian,
-};
-static_assert(std::size(HERO_PAINTERS) == data::HEROES.size(), "HERO_PAINTERS: a painter for each hero");
+});
+static_assert(HERO_PAINTERS.size() == data::HERO_COUNT && data::distinct(HERO_PAINTERS),
+              "HERO_PAINTERS: a painter of its own for each hero");
 
 constexpr HeroModel HERO_MODEL{};
 

@@ -4,6 +4,7 @@
 #include "data/weapons.hpp"
 
 #include <array>
+#include <cassert>
 
 namespace art {
 namespace {
@@ -133,15 +134,17 @@ void lava_hammer(Canvas& c, const Palette& p) {
 }
 
 // By hero, as the signature weapons are: every one of them has its picture.
-constexpr WeaponPainter SIGNATURE_ART[] = {
+constexpr auto SIGNATURE_ART = std::to_array<WeaponPainter>({
     sword, longbow, staff, war_axe, blaster, dagger, bell, bone_staff, shadow_bow, lava_hammer,
-};
-static_assert(std::size(SIGNATURE_ART) == data::SIGNATURES.size(), "SIGNATURE_ART: a painter for each signature weapon");
+});
+static_assert(SIGNATURE_ART.size() == data::SIGNATURES.size() && data::distinct(SIGNATURE_ART),
+              "SIGNATURE_ART: a painter of its own for each signature weapon");
 
 } // namespace
 
 void sig_art(uint32_t hero, Canvas& c, const Palette& p) {
-    SIGNATURE_ART[hero < std::size(SIGNATURE_ART) ? hero : 0](c, p);
+    assert(hero < SIGNATURE_ART.size() && "signature art is asked for by a folded weapon id");
+    SIGNATURE_ART[hero](c, p);
 }
 
 } // namespace art

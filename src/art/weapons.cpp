@@ -14,11 +14,13 @@ namespace {
 constexpr size_t OUTLINE_SLOT = 3;
 
 // Indexed by the painter named in the gun's row.
-constexpr std::array<WeaponPainter, 15> GUN_PAINTERS{
+constexpr auto GUN_PAINTERS = std::to_array<WeaponPainter>({
     pistol,       twin_barrel,  laser_rifle,   smg,            marksman,
     grenade_launcher, magic_bow, flamethrower, piercing_mg,    ricochet,
     pellet_storm, charge_cannon, homing_missile, cryo_gun,     doom_cannon,
-};
+});
+static_assert(GUN_PAINTERS.size() == data::GUN_COUNT && data::distinct(GUN_PAINTERS),
+              "GUN_PAINTERS: a painter of its own for each gun painter of WeaponArt");
 
 // The weapon level and pointing right, in a fresh canvas.
 Canvas paint_weapon(uint32_t weapon, const Palette& palette) {

@@ -54,7 +54,7 @@ void cryo_gun(Canvas& c, const Palette& p);
 void doom_cannon(Canvas& c, const Palette& p);
 
 // signatures.cpp
-// A hero's signature weapon by hero number; an unknown number gets the sword.
+// A hero's signature weapon by hero number.
 void sig_art(uint32_t hero, Canvas& c, const Palette& p);
 
 // projectiles.cpp

@@ -1,7 +1,9 @@
-// The enemy catalogue, the six dungeons (which enemies live where, their
-// tiles and their boss) and the names of the bosses' attacks.
+// The enemy catalogue, the dungeons (which enemies live where, their tiles
+// and their boss) and the names of the bosses' attacks. A new enemy type or
+// dungeon comes last in its enumeration and its table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -33,6 +35,7 @@ enum class EnemyType : uint8_t {
     Warden = 6,
     Shaman = 7,
 };
+inline constexpr std::size_t ENEMY_TYPE_COUNT = static_cast<std::size_t>(EnemyType::Shaman) + 1; // a type after the shaman moves this
 
 struct EnemyDef {
     std::string_view id = {};           // the type's name as data ("goblin" ...)
@@ -47,7 +50,7 @@ struct EnemyDef {
     EnemyType type = EnemyType::Goblin; // the catalogue row; a boss's record keeps the default
 };
 
-inline constexpr std::array<EnemyDef, 8> ENEMIES{{
+inline constexpr auto ENEMIES = std::to_array<EnemyDef>({
     {.id = "goblin", .name = "苔藓地精", .hp = 16, .radius = 12, .speed = 64, .damage = 1, .colour = 0x8fbf6e, .armor = 0, .kind = EnemyKind::Chaser, .type = EnemyType::Goblin},
     {.id = "skeleton", .name = "白骨弓手", .hp = 22, .radius = 12, .speed = 46, .damage = 2, .colour = 0xd8d2c0, .armor = 0, .kind = EnemyKind::Archer, .type = EnemyType::Skeleton},
     {.id = "golem", .name = "石魔", .hp = 58, .radius = 18, .speed = 38, .damage = 3, .colour = 0x9a8fa8, .armor = 0, .kind = EnemyKind::Chaser, .type = EnemyType::Golem},
@@ -56,9 +59,14 @@ inline constexpr std::array<EnemyDef, 8> ENEMIES{{
     {.id = "beast", .name = "冲锋兽", .hp = 36, .radius = 16, .speed = 78, .damage = 3, .colour = 0xc98a6a, .armor = 0, .kind = EnemyKind::Charger, .type = EnemyType::Beast},
     {.id = "warden", .name = "铁卫", .hp = 44, .radius = 15, .speed = 52, .damage = 2, .colour = 0x8fa0c0, .armor = 0.45f, .kind = EnemyKind::Chaser, .type = EnemyType::Warden},
     {.id = "shaman", .name = "咒术师", .hp = 28, .radius = 13, .speed = 42, .damage = 2, .colour = 0xa88fe0, .armor = 0, .kind = EnemyKind::Caster, .type = EnemyType::Shaman},
-}};
+});
 
-static_assert(keyed_by_row(ENEMIES, &EnemyDef::type), "ENEMIES rows in the order of EnemyType");
+static_assert(one_row_each<ENEMY_TYPE_COUNT>(ENEMIES, &EnemyDef::type), "ENEMIES: one row for each EnemyType, in its order");
+static_assert(std::ranges::all_of(ENEMIES, [](const EnemyDef& e) {
+                  return !e.id.empty() && !e.name.empty() && e.hp > 0 && e.radius > 0 && e.speed > 0 && e.damage > 0 &&
+                         e.kind != EnemyKind::Boss;
+              }),
+              "ENEMIES: every type needs its names, hit points, radius, speed and contact damage, and no boss is a row");
 
 inline constexpr const EnemyDef& enemy(EnemyType type) { return ENEMIES[static_cast<std::size_t>(type)]; }
 
@@ -72,11 +80,13 @@ struct BiomePalette {
     uint32_t accent = 0;   // 0xRRGGBB floor detail; also the dungeon's colour on the HUD
 };
 
-// The bosses' attack sets, one for each dungeon in its order.
+// The bosses' attack sets, one for each dungeon in its order: a dungeon's row
+// index is its boss kind, so there are as many dungeons as boss kinds.
 enum class BossKind : uint8_t { Stone = 0, Ice = 1, Lava = 2, Swamp = 3, Machine = 4, Abyss = 5 };
+inline constexpr std::size_t BOSS_COUNT = static_cast<std::size_t>(BossKind::Abyss) + 1; // a boss after the abyss's moves this
 
 struct Biome {
-    std::string_view id = {};                    // "stone" ... "abyss"
+    std::string_view id = {};                    // ascii identifier ("stone" ...)
     std::string_view name = {};                  // dungeon name
     FixedList<EnemyType, 5> enemies = {};        // spawn pool; a repeated type is drawn twice as often
     BiomePalette palette{};                      // tile colours
@@ -87,7 +97,7 @@ struct Biome {
     BossKind boss_kind = BossKind::Stone;        // attack set of the boss, equal to the row index
 };
 
-inline constexpr std::array<Biome, 6> BIOMES{{
+inline constexpr auto BIOMES = std::to_array<Biome>({
     {.id = "stone", .name = "石造地牢", .enemies = {EnemyType::Goblin, EnemyType::Goblin, EnemyType::Skeleton, EnemyType::Wisp},
      .palette = {0x2b2a33, 0x232029, 0x3c3a4a, 0x47443b, 0x6a5f56, 0x9b7c68},
      .boss_name = "石像守卫", .boss_hp = 460, .boss_colour = 0x8a7a75, .boss_accent = 0xffe2a8, .boss_kind = BossKind::Stone},
@@ -106,9 +116,23 @@ inline constexpr std::array<Biome, 6> BIOMES{{
     {.id = "abyss", .name = "深渊祭坛", .enemies = {EnemyType::Shaman, EnemyType::Warden, EnemyType::Beast, EnemyType::Wisp, EnemyType::Golem},
      .palette = {0x24202e, 0x1d1826, 0x332f44, 0x403a5a, 0x7a5f56, 0xc77dff},
      .boss_name = "暗影之主", .boss_hp = 1000, .boss_colour = 0x6b4a7e, .boss_accent = 0xc77dff, .boss_kind = BossKind::Abyss},
-}};
+});
 
-static_assert(keyed_by_row(BIOMES, &Biome::boss_kind), "BIOMES rows in the order of BossKind");
+static_assert(one_row_each<BOSS_COUNT>(BIOMES, &Biome::boss_kind), "BIOMES: one row for each BossKind, in its order");
+static_assert(std::ranges::all_of(BIOMES, [](const Biome& b) {
+                  return !b.id.empty() && !b.name.empty() && b.enemies.size() > 0 && !b.boss_name.empty() && b.boss_hp > 0 &&
+                         std::ranges::all_of(b.enemies, [](EnemyType type) { return std::size_t(type) < ENEMIES.size(); });
+              }),
+              "BIOMES: every dungeon needs its names, a spawn pool of catalogue types and a boss with hit points");
+
+// Every enemy type lives in some dungeon's pool.
+constexpr bool every_type_spawns() {
+    for (const EnemyDef& def : ENEMIES)
+        if (std::ranges::none_of(BIOMES, [&](const Biome& b) { return std::ranges::count(b.enemies, def.type) > 0; }))
+            return false;
+    return true;
+}
+static_assert(every_type_spawns(), "ENEMIES: every type is in the spawn pool of at least one of BIOMES");
 
 // The biome of a dungeon number; any number past the last dungeon reads the last.
 const Biome& biome(uint64_t dungeon);
@@ -116,21 +140,23 @@ const Biome& biome(uint64_t dungeon);
 // What the banner calls each boss attack when it begins.
 struct BossAttacks {
     BossKind boss_kind = BossKind::Stone;       // attack set, the row index
-    std::string_view boss = {};                 // boss display name
     std::array<std::string_view, 4> names = {}; // attacks 1..4 at index 0..3
 };
 
-inline constexpr std::array<BossAttacks, 6> BOSS_ATTACKS{{
-    {.boss_kind = BossKind::Stone, .boss = "石像守卫", .names = {"震地冲击", "碎石飞掷", "蛮力冲撞", "召唤石像"}},
-    {.boss_kind = BossKind::Ice, .boss = "霜巨像", .names = {"冰锥扇射", "冰霜领域", "冰柱突刺", "召唤霜灵"}},
-    {.boss_kind = BossKind::Lava, .boss = "熔岩领主", .names = {"熔岩池", "烈焰环", "岩浆冲锋", "召唤火虫"}},
-    {.boss_kind = BossKind::Swamp, .boss = "沼泽女王", .names = {"毒雾蔓延", "追踪毒球", "虫群涌动", "缠足藤蔓"}},
-    {.boss_kind = BossKind::Machine, .boss = "机械核心", .names = {"激光扫射", "导弹齐射", "过载装甲", "召唤守卫"}},
-    {.boss_kind = BossKind::Abyss, .boss = "暗影之主", .names = {"暗影瞬移", "暗影新星", "影分身", "虚空裂隙"}},
-}};
+inline constexpr auto BOSS_ATTACKS = std::to_array<BossAttacks>({
+    {.boss_kind = BossKind::Stone, .names = {"震地冲击", "碎石飞掷", "蛮力冲撞", "召唤石像"}},
+    {.boss_kind = BossKind::Ice, .names = {"冰锥扇射", "冰霜领域", "冰柱突刺", "召唤霜灵"}},
+    {.boss_kind = BossKind::Lava, .names = {"熔岩池", "烈焰环", "岩浆冲锋", "召唤火虫"}},
+    {.boss_kind = BossKind::Swamp, .names = {"毒雾蔓延", "追踪毒球", "虫群涌动", "缠足藤蔓"}},
+    {.boss_kind = BossKind::Machine, .names = {"激光扫射", "导弹齐射", "过载装甲", "召唤守卫"}},
+    {.boss_kind = BossKind::Abyss, .names = {"暗影瞬移", "暗影新星", "影分身", "虚空裂隙"}},
+});
 
-static_assert(BOSS_ATTACKS.size() == BIOMES.size() && keyed_by_row(BOSS_ATTACKS, &BossAttacks::boss_kind),
-              "BOSS_ATTACKS: one row for each boss, in the order of BossKind");
+static_assert(one_row_each<BOSS_COUNT>(BOSS_ATTACKS, &BossAttacks::boss_kind) &&
+                  std::ranges::all_of(BOSS_ATTACKS, [](const BossAttacks& row) {
+                      return std::ranges::none_of(row.names, &std::string_view::empty);
+                  }),
+              "BOSS_ATTACKS: one row for each BossKind, in its order, naming all four attacks");
 
 inline constexpr const BossAttacks& boss_attacks(BossKind kind) { return BOSS_ATTACKS[static_cast<std::size_t>(kind)]; }
 

@@ -1,10 +1,12 @@
-// The ten playable heroes and the four skins. A hero's row index is its
-// number and its kind: the skill and ultimate dispatch and the signature
-// weapon id (15 + number) follow it, so the order of HEROES must never change.
+// The playable heroes and the skins. A hero's row index is its number and its
+// kind: the skill and ultimate dispatch and the signature weapon id (the guns'
+// count + number) follow it, so the order of HEROES must never change, and a
+// new hero comes last.
 #pragma once
 
 #include "data/rows.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -17,6 +19,7 @@ enum class HeroKind : uint8_t {
     Knight = 0, Ranger = 1, Mage = 2, Berserker = 3, Engineer = 4,
     Assassin = 5, Cleric = 6, Necromancer = 7, Shade = 8, Guard = 9,
 };
+inline constexpr std::size_t HERO_COUNT = static_cast<std::size_t>(HeroKind::Guard) + 1; // a hero after the guard moves this
 
 // How a hero bends the rules every hero shares. The defaults are everyone's;
 // only the shade's and the guard's rows set their own.
@@ -44,7 +47,7 @@ struct HeroPalette {
 };
 
 struct HeroDef {
-    uint32_t number = 0;                    // 0..9, equals the row index
+    uint32_t number = 0;                    // equals the row index
     HeroKind kind = HeroKind::Knight;       // equals the row index too: what the per-hero rules switch on
     std::string_view id = {};               // ascii identifier (the run line and tables name heroes by it)
     std::string_view name = {};             // display name
@@ -63,7 +66,7 @@ struct HeroDef {
     HeroTraits traits{};                    // its bends of the shared rules
 };
 
-inline constexpr std::array<HeroDef, 10> HEROES{{
+inline constexpr auto HEROES = std::to_array<HeroDef>({
     {.number = 0, .kind = HeroKind::Knight, .id = "knight", .name = "骑士", .hp = 10, .shield = 3, .speed = 190, .power = 1.0f, .crit = 0.06f, .luck = 1.0f, .price = 0,
      .skill_name = "破盾冲锋", .skill_cd = 6.5f, .ult_name = "圣盾审判", .signature_weapon = "骑士之剑",
      .palette = {.body = 0x9fb4d6, .dark = 0x2b3a55, .skin_tone = 0xe8bfa6, .accent = 0xe6d08a, .extra = 0}},
@@ -97,11 +100,15 @@ inline constexpr std::array<HeroDef, 10> HEROES{{
      .palette = {.body = 0xb0552f, .dark = 0x3a1810, .skin_tone = 0xd9a87c, .accent = 0xff8a3d, .extra = 0},
      .traits = {.charge_time = 1.0f, .shield_delay = 7.5f, .extra_shield = 2, .kill_charge = 1.3f, .hurt_charge = 5,
                 .graze_below = 9, .blast = 96}},
-}};
+});
 
-
-static_assert(keyed_by_row(HEROES, &HeroDef::number) && keyed_by_row(HEROES, &HeroDef::kind),
-              "a hero's number and kind are its row");
+static_assert(one_row_each<HERO_COUNT>(HEROES, &HeroDef::number) && keyed_by_row(HEROES, &HeroDef::kind),
+              "HEROES: one row for each HeroKind, in its order; a hero's number and kind are its row");
+static_assert(std::ranges::all_of(HEROES, [](const HeroDef& hero) {
+                  return !hero.id.empty() && !hero.name.empty() && hero.hp > 0 && hero.speed > 0 && hero.power > 0 &&
+                         hero.luck > 0 && !hero.skill_name.empty() && hero.skill_cd > 0 && !hero.ult_name.empty();
+              }),
+              "HEROES: every hero needs its names, hit points, speed, power, luck and a skill cooldown");
 
 // A skin recolours whichever hero wears it; only the low two bits of the
 // persistent skin index pick the row.

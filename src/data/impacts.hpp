@@ -1,5 +1,6 @@
 // The sparks and shake of a projectile that hits something, one row per
-// weapon. Projectiles no weapon fired (NO_WEAPON) land on row 15.
+// weapon. Projectiles no weapon fired (NO_WEAPON) land on the row that
+// fold_weapon gives them.
 #pragma once
 
 #include "data/weapons.hpp"
@@ -20,7 +21,7 @@ struct ImpactDef {
     float shake = 0;              // screen-shake amount raised to, 0 = none
 };
 
-inline constexpr std::array<ImpactDef, WEAPON_COUNT> IMPACTS{{
+inline constexpr auto IMPACTS = std::to_array<ImpactDef>({
     {.weapon = "手枪", .colour_a = 0xffd966, .colour_b = 0xfff3c4, .count = 3, .speed = 70, .size = 1.6f, .shake = 0},
     {.weapon = "双管猎枪", .colour_a = 0xffc347, .colour_b = 0xffe2a0, .count = 6, .speed = 120, .size = 1.8f, .shake = 1.0f},
     {.weapon = "激光步枪", .colour_a = 0x4dd2ff, .colour_b = 0xffffff, .count = 2, .speed = 90, .size = 1.4f, .shake = 0},
@@ -46,16 +47,17 @@ inline constexpr std::array<ImpactDef, WEAPON_COUNT> IMPACTS{{
     {.weapon = "死灵骨杖", .colour_a = 0x9be8b0, .colour_b = 0xe0ffe8, .count = 4, .speed = 110, .size = 1.6f, .shake = 0},
     {.weapon = "暗影魔弓", .colour_a = 0xc77dff, .colour_b = 0xe8c0ff, .count = 4, .speed = 120, .size = 1.8f, .shake = 0},
     {.weapon = "熔岩战锤", .colour_a = 0xff8a3d, .colour_b = 0xffe066, .count = 12, .speed = 170, .size = 2.2f, .shake = 4.0f},
-}};
+});
 
 // A row for every weapon, in the weapons' order: a weapon added without its
 // impact stops the build here.
 constexpr bool impacts_follow_the_weapons() {
+    if (IMPACTS.size() != WEAPON_COUNT) return false;
     for (std::size_t id = 0; id < IMPACTS.size(); id++)
         if (IMPACTS[id].weapon != weapon(id).name) return false;
     return true;
 }
-static_assert(impacts_follow_the_weapons(), "IMPACTS rows in the order of the weapon ids");
+static_assert(impacts_follow_the_weapons(), "IMPACTS: one row for each weapon id, in its order, named as the weapon");
 
 // The impact row of any weapon id, NO_WEAPON included.
 constexpr const ImpactDef& impact(uint64_t weapon_id) { return IMPACTS[fold_weapon(weapon_id)]; }

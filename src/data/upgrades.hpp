@@ -25,29 +25,7 @@ enum class UpgradeKind : uint8_t {
     Frost = 10,            // 冰霜弹
     ExtendedMagazine = 11, // 扩容弹匣
 };
-
-struct Upgrade {
-    std::string_view name = {};              // display name
-    std::string_view desc = {};              // description
-    UpgradeKind id = UpgradeKind::IronHeart; // effect selector, the row index
-};
-
-inline constexpr std::array<Upgrade, 12> UPGRADES{{
-    {.name = "钢铁之心", .desc = "最大生命 +1", .id = UpgradeKind::IronHeart},
-    {.name = "秘银护盾", .desc = "护盾 +1 并补满", .id = UpgradeKind::MithrilShield},
-    {.name = "锋锐之刃", .desc = "伤害 +15%", .id = UpgradeKind::KeenBlade},
-    {.name = "快手", .desc = "射速 +10%", .id = UpgradeKind::QuickHands},
-    {.name = "精准", .desc = "暴击 +7%", .id = UpgradeKind::Precision},
-    {.name = "疾行靴", .desc = "移速 +8%", .id = UpgradeKind::SwiftBoots},
-    {.name = "幸运币", .desc = "掉落 +25%", .id = UpgradeKind::LuckyCoin},
-    {.name = "嗜血", .desc = "命中回复生命", .id = UpgradeKind::Bloodthirst},
-    {.name = "跳弹弹头", .desc = "弹跳 +1", .id = UpgradeKind::Ricochet},
-    {.name = "燃烧弹", .desc = "子弹点燃敌人", .id = UpgradeKind::Incendiary},
-    {.name = "冰霜弹", .desc = "子弹减速敌人", .id = UpgradeKind::Frost},
-    {.name = "扩容弹匣", .desc = "弹匣容量 +50%", .id = UpgradeKind::ExtendedMagazine},
-}};
-
-static_assert(keyed_by_row(UPGRADES, &Upgrade::id), "UPGRADES rows in the order of UpgradeKind");
+inline constexpr std::size_t UPGRADE_COUNT = static_cast<std::size_t>(UpgradeKind::ExtendedMagazine) + 1;
 
 // What taking an upgrade once does; taken again, it does it again.
 inline constexpr float IRON_HEART_HP = 1;          // maximum hit points added, and healed
@@ -62,5 +40,29 @@ inline constexpr float BLOODTHIRST_STEAL = 0.02f;  // life steal added, up to LI
 inline constexpr float LIFESTEAL_CAP = 0.2f;
 inline constexpr int32_t RICOCHET_BOUNCES = 1;     // wall bounces added
 inline constexpr float EXTENDED_MAGAZINE = 1.5f;   // factor on magazine sizes
+
+struct Upgrade {
+    std::string_view name = {};              // display name
+    std::string_view desc = {};              // description; "{}" shows the figure
+    int32_t figure = 0;                      // the rule's number the description names
+    UpgradeKind id = UpgradeKind::IronHeart; // effect selector, the row index
+};
+
+inline constexpr auto UPGRADES = std::to_array<Upgrade>({
+    {.name = "钢铁之心", .desc = "最大生命 +{}", .figure = static_cast<int32_t>(IRON_HEART_HP), .id = UpgradeKind::IronHeart},
+    {.name = "秘银护盾", .desc = "护盾 +{} 并补满", .figure = MITHRIL_SHIELD, .id = UpgradeKind::MithrilShield},
+    {.name = "锋锐之刃", .desc = "伤害 +{}%", .figure = percent(KEEN_BLADE_POWER - 1), .id = UpgradeKind::KeenBlade},
+    {.name = "快手", .desc = "射速 +{}%", .figure = percent(1 - QUICK_HANDS_FIRE), .id = UpgradeKind::QuickHands},
+    {.name = "精准", .desc = "暴击 +{}%", .figure = percent(PRECISION_CRIT), .id = UpgradeKind::Precision},
+    {.name = "疾行靴", .desc = "移速 +{}%", .figure = percent(SWIFT_BOOTS_SPEED - 1), .id = UpgradeKind::SwiftBoots},
+    {.name = "幸运币", .desc = "掉落 +{}%", .figure = percent(LUCKY_COIN_LUCK - 1), .id = UpgradeKind::LuckyCoin},
+    {.name = "嗜血", .desc = "命中回复生命", .id = UpgradeKind::Bloodthirst},
+    {.name = "跳弹弹头", .desc = "弹跳 +{}", .figure = RICOCHET_BOUNCES, .id = UpgradeKind::Ricochet},
+    {.name = "燃烧弹", .desc = "子弹点燃敌人", .id = UpgradeKind::Incendiary},
+    {.name = "冰霜弹", .desc = "子弹减速敌人", .id = UpgradeKind::Frost},
+    {.name = "扩容弹匣", .desc = "弹匣容量 +{}%", .figure = percent(EXTENDED_MAGAZINE - 1), .id = UpgradeKind::ExtendedMagazine},
+});
+
+static_assert(one_row_each<UPGRADE_COUNT>(UPGRADES, &Upgrade::id), "UPGRADES: one row for each UpgradeKind, in its order");
 
 } // namespace data

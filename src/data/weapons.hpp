@@ -1,10 +1,11 @@
-// The weapon tables. A weapon id is one unsigned number: 0..14 are the guns
-// that are found, bought and carried; 15..24 are the heroes' signature
-// weapons (hero n owns 15 + n), always at hand and never out of rounds.
+// The weapon tables. A weapon id is one unsigned number: the guns that are
+// found, bought and carried come first; then the heroes' signature weapons
+// (hero n owns GUNS.size() + n), always at hand and never out of rounds.
 #pragma once
 
 #include "data/heroes.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <numbers>
@@ -26,9 +27,11 @@ enum class WeaponKind : uint8_t {
     Flame = 6,
     Frost = 7,
 };
+inline constexpr std::size_t WEAPON_KIND_COUNT = static_cast<std::size_t>(WeaponKind::Frost) + 1;
 
-// The painter that draws a weapon's art; signature weapons share sig_art,
-// which picks the shape from the hero number.
+// The painter that draws a weapon's art, one for each gun in the order of
+// GUNS; signature weapons share sig_art, which picks the shape from the hero
+// number. A new gun's painter goes just before sig_art.
 enum class WeaponArt : uint8_t {
     pistol,
     twin_barrel,
@@ -47,6 +50,7 @@ enum class WeaponArt : uint8_t {
     doom_cannon,
     sig_art,
 };
+inline constexpr std::size_t GUN_COUNT = static_cast<std::size_t>(WeaponArt::sig_art);
 
 // How a weapon is held and flashes at the muzzle, and the family its report
 // belongs to.
@@ -86,7 +90,7 @@ struct WeaponDef {
     WeaponArt painter = WeaponArt::sig_art; // art painter of the weapon
 };
 
-inline constexpr std::array<WeaponDef, 15> GUNS{{
+inline constexpr auto GUNS = std::to_array<WeaponDef>({
     {.name = "手枪", .damage = 3, .interval = 0.22f, .magazine = 12, .pellets = 1, .spread = 0, .speed = 560, .size = 4.5f, .kick = 0.04f,
      .colour = 0xffd966, .kind = WeaponKind::Plain, .style = WeaponStyle::Gun, .charge_max = 0, .painter = WeaponArt::pistol},
     {.name = "双管猎枪", .damage = 2, .interval = 0.62f, .magazine = 4, .pellets = 6, .spread = 12, .speed = 480, .size = 3.5f, .kick = 0.16f,
@@ -117,9 +121,16 @@ inline constexpr std::array<WeaponDef, 15> GUNS{{
      .colour = 0x8ef4ff, .kind = WeaponKind::Frost, .style = WeaponStyle::Beam, .charge_max = 0, .painter = WeaponArt::cryo_gun},
     {.name = "湮灭炮", .damage = 32, .interval = 1.4f, .magazine = 2, .pellets = 1, .spread = 8, .speed = 320, .size = 7, .kick = 0.22f,
      .colour = 0xc77dff, .kind = WeaponKind::Explosive, .style = WeaponStyle::Orb, .charge_max = 0, .painter = WeaponArt::doom_cannon},
-}};
+});
 
-inline constexpr std::array<WeaponDef, 10> SIGNATURES{{
+static_assert(one_row_each<GUN_COUNT>(GUNS, &WeaponDef::painter), "GUNS: one row for each gun painter of WeaponArt, in its order");
+static_assert(std::ranges::all_of(GUNS, [](const WeaponDef& gun) {
+                  return !gun.name.empty() && gun.hero.empty() && !gun.melee && gun.damage > 0 && gun.interval > 0 &&
+                         gun.magazine > 0 && gun.pellets > 0 && gun.speed > 0 && gun.size > 0;
+              }),
+              "GUNS: every gun needs its name, damage, interval, magazine, pellets, projectile speed and size");
+
+inline constexpr auto SIGNATURES = std::to_array<WeaponDef>({
     {.hero = "knight", .name = "骑士之剑", .damage = 8, .interval = 0.42f, .magazine = 0, .pellets = 1, .spread = 0,
      .melee = true, .reach = 52, .arc = 1.9f, .speed = 0, .size = 0, .kick = 0.05f, .colour = 0xd8e6f5, .kind = WeaponKind::Plain, .style = WeaponStyle::Blade, .charge_max = 0},
     {.hero = "ranger", .name = "游侠长弓", .damage = 5.5f, .interval = 0.5f, .magazine = 0, .pellets = 1, .spread = 0,
@@ -140,15 +151,21 @@ inline constexpr std::array<WeaponDef, 10> SIGNATURES{{
      .melee = false, .reach = 0, .arc = 0, .speed = 800, .size = 4.5f, .kick = 0.04f, .colour = 0xc77dff, .kind = WeaponKind::Pierce, .style = WeaponStyle::Bow, .charge_max = 0},
     {.hero = "guard", .name = "熔岩战锤", .damage = 12, .interval = 0.78f, .magazine = 0, .pellets = 1, .spread = 0,
      .melee = true, .reach = 46, .arc = 2.3f, .speed = 0, .size = 0, .kick = 0.14f, .colour = 0xff8a3d, .kind = WeaponKind::Plain, .style = WeaponStyle::Launcher, .charge_max = 0},
-}};
+});
 
 // The signature weapons come in the heroes' order: hero n owns SIGNATURES[n].
 constexpr bool signatures_follow_heroes() {
+    if (SIGNATURES.size() != HERO_COUNT) return false;
     for (std::size_t i = 0; i < HEROES.size(); i++)
-        if (SIGNATURES[i].hero != HEROES[i].id) return false;
-    return SIGNATURES.size() == HEROES.size();
+        if (SIGNATURES[i].hero != HEROES[i].id || SIGNATURES[i].name != HEROES[i].signature_weapon) return false;
+    return true;
 }
-static_assert(signatures_follow_heroes());
+static_assert(signatures_follow_heroes(), "SIGNATURES: one row for each hero, in the order of HEROES, named as the hero names it");
+static_assert(std::ranges::all_of(SIGNATURES, [](const WeaponDef& w) {
+                  return w.painter == WeaponArt::sig_art && w.magazine == 0 && w.damage > 0 && w.interval > 0 &&
+                         (w.melee ? w.reach > 0 && w.arc > 0 : w.speed > 0 && w.size > 0);
+              }),
+              "SIGNATURES: every signature weapon needs damage and an interval, and a reach and arc or a projectile");
 
 // Every weapon id: the guns, then the signature weapons. Each table indexed
 // by weapon id has this many rows, and says so.

@@ -2,24 +2,30 @@
 // hero (a turret stays put) and shoots the nearest enemy in range.
 #include "game/game.hpp"
 
+#include "data/rows.hpp"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
 struct AllyDef {
-    float follow = 0;   // px from the hero a follower keeps; 0 = stays where placed
-    float interval = 0; // s between shots
-    float factor = 0;   // damage per shot, times the hero's power
-    uint32_t colour = 0; // 0xRRGGBB bullet colour
+    AllyKind kind = AllyKind::Turret; // the row index
+    float follow = 0;                 // px from the hero a follower keeps; 0 = stays where placed
+    float interval = 0;               // s between shots
+    float factor = 0;                 // damage per shot, times the hero's power
+    uint32_t colour = 0;              // 0xRRGGBB bullet colour
 };
 
-// indexed by AllyKind
-constexpr AllyDef ALLY_KINDS[] = {
-    {.follow = 0, .interval = 0.32f, .factor = 6, .colour = 0x8fd7ff},  // Turret
-    {.follow = 40, .interval = 0.38f, .factor = 7, .colour = 0xc7b0ff}, // Clone
-    {.follow = 34, .interval = 0.62f, .factor = 8, .colour = 0xc7b0ff}, // Skeleton
-};
+constexpr auto ALLY_KINDS = std::to_array<AllyDef>({
+    {.kind = AllyKind::Turret, .follow = 0, .interval = 0.32f, .factor = 6, .colour = 0x8fd7ff},
+    {.kind = AllyKind::Clone, .follow = 40, .interval = 0.38f, .factor = 7, .colour = 0xc7b0ff},
+    {.kind = AllyKind::Skeleton, .follow = 34, .interval = 0.62f, .factor = 8, .colour = 0xc7b0ff},
+});
+static_assert(data::one_row_each<ALLY_KIND_COUNT>(ALLY_KINDS, &AllyDef::kind) &&
+                  std::ranges::all_of(ALLY_KINDS, [](const AllyDef& def) { return def.interval > 0 && def.factor > 0; }),
+              "ALLY_KINDS: one row for each AllyKind, in its order, each with its interval and damage");
 
 constexpr float RANGE = 320;     // px an ally sees enemies
 constexpr float WALK_SPEED = 110; // px/s a follower walks

@@ -1,4 +1,4 @@
-// The six bosses: armour running out, the rage at half health, the idle walk
+// The dungeons' bosses: armour running out, the rage at half health, the idle walk
 // that keeps its distance, and the fixed cycle of four attacks per boss.
 #include "game/game.hpp"
 
@@ -26,7 +26,29 @@ enum class Pattern : uint8_t {
     Ring = 2,   // count shots all round, turned by `spacing`
 };
 
-// One attack's timings and, if it shoots, its volley.
+// What an attack does as it releases, besides its volley; each names its boss.
+enum class Effect : uint8_t {
+    None = 0, // the volley or the charge is all there is
+    StoneQuake,
+    StoneGolems,
+    IceField,
+    IceSpikes,
+    IceWisps,
+    LavaPools,
+    LavaBugs,
+    SwampFog,
+    SwampSwarm,
+    SwampVines,
+    MachineLaser,
+    MachineOverload,
+    MachineWardens,
+    AbyssBlink,
+    AbyssNova,
+    AbyssWisps,
+    AbyssRift,
+};
+
+// One attack's timings, its effect and, if it shoots, its volley.
 struct AttackDef {
     float release = 0;           // s: the one-shot effect comes on the first frame past it; a charge starts here
     float end = 0;               // s the attack lasts
@@ -38,59 +60,77 @@ struct AttackDef {
     float spacing = 0;           // rad: a spread's step or a ring's offset
     ShotDef shot{};              // each shot of the volley
     bool own_colour = false;     // the shots take the boss's body colour
+    Effect effect = Effect::None; // what it does on release
+};
+
+// A boss's four attacks, begun in turn.
+struct BossDef {
+    BossKind boss_kind = BossKind::Stone; // the row index
+    std::array<AttackDef, 4> attacks{};   // attacks 1..4 at index 0..3; their names are data::BOSS_ATTACKS
 };
 
 using data::WeaponKind;
 
-// Attacks 1..4 of each boss at index 0..3; their names are data::BOSS_ATTACKS.
-constexpr std::array<std::array<AttackDef, 4>, data::BIOMES.size()> ATTACKS{{
-    {{ // stone
-        {.release = 0.45f, .end = 1.0f, .recovery = 1.7f},
+constexpr auto BOSSES = std::to_array<BossDef>({
+    {.boss_kind = BossKind::Stone, .attacks = {{ // stone
+        {.release = 0.45f, .end = 1.0f, .recovery = 1.7f, .effect = Effect::StoneQuake},
         {.release = 0.38f, .end = 0.8f, .recovery = 1.5f, .pattern = Pattern::Spread, .count = 2, .enraged_count = 2, .spacing = 0.22f,
          .shot = {.radius = 6, .damage = 2, .speed = 240, .life = 3.6f, .colour = 0, .kind = WeaponKind::Plain}, .own_colour = true},
         {.release = 0.55f, .end = 1.2f, .recovery = 1.5f, .charge_speed = 430},
-        {.release = 0.45f, .end = 1.0f, .recovery = 2.1f},
-    }},
-    {{ // ice
+        {.release = 0.45f, .end = 1.0f, .recovery = 2.1f, .effect = Effect::StoneGolems},
+    }}},
+    {.boss_kind = BossKind::Ice, .attacks = {{ // ice
         {.release = 0.4f, .end = 0.9f, .recovery = 1.6f, .pattern = Pattern::Spread, .count = 4, .enraged_count = 6, .spacing = 0.21f,
          .shot = {.radius = 5, .damage = 1, .speed = 230, .life = 3.6f, .colour = 0x8ef4ff, .kind = WeaponKind::Frost}},
-        {.release = 0.5f, .end = 0.9f, .recovery = 2.0f},
-        {.release = 0.45f, .end = 0.95f, .recovery = 1.7f},
-        {.release = 0.45f, .end = 1.0f, .recovery = 2.0f},
-    }},
-    {{ // lava
-        {.release = 0.5f, .end = 1.0f, .recovery = 1.9f},
+        {.release = 0.5f, .end = 0.9f, .recovery = 2.0f, .effect = Effect::IceField},
+        {.release = 0.45f, .end = 0.95f, .recovery = 1.7f, .effect = Effect::IceSpikes},
+        {.release = 0.45f, .end = 1.0f, .recovery = 2.0f, .effect = Effect::IceWisps},
+    }}},
+    {.boss_kind = BossKind::Lava, .attacks = {{ // lava
+        {.release = 0.5f, .end = 1.0f, .recovery = 1.9f, .effect = Effect::LavaPools},
         {.release = 0.4f, .end = 0.9f, .recovery = 1.7f, .pattern = Pattern::Ring, .count = 18, .enraged_count = 24, .spacing = 0.15f,
          .shot = {.radius = 5, .damage = 1, .speed = 175, .life = 3.6f, .colour = 0xff7a3d, .kind = WeaponKind::Flame}},
         {.release = 0.5f, .end = 1.2f, .recovery = 1.6f, .charge_speed = 420},
-        {.release = 0.45f, .end = 1.0f, .recovery = 2.0f},
-    }},
-    {{ // swamp
-        {.release = 0.5f, .end = 1.0f, .recovery = 1.8f},
+        {.release = 0.45f, .end = 1.0f, .recovery = 2.0f, .effect = Effect::LavaBugs},
+    }}},
+    {.boss_kind = BossKind::Swamp, .attacks = {{ // swamp
+        {.release = 0.5f, .end = 1.0f, .recovery = 1.8f, .effect = Effect::SwampFog},
         {.release = 0.4f, .end = 0.85f, .recovery = 1.7f, .pattern = Pattern::Spread, .count = 2, .enraged_count = 4, .spacing = 0.5f,
          .shot = {.radius = 6, .damage = 2, .speed = 210, .life = 3.6f, .colour = 0xa8e06b, .kind = WeaponKind::Homing}},
-        {.release = 0.45f, .end = 1.0f, .recovery = 2.2f},
-        {.release = 0.45f, .end = 0.95f, .recovery = 1.9f},
-    }},
-    {{ // machine
-        {.release = 0.5f, .end = 0.95f, .recovery = 2.0f},
+        {.release = 0.45f, .end = 1.0f, .recovery = 2.2f, .effect = Effect::SwampSwarm},
+        {.release = 0.45f, .end = 0.95f, .recovery = 1.9f, .effect = Effect::SwampVines},
+    }}},
+    {.boss_kind = BossKind::Machine, .attacks = {{ // machine
+        {.release = 0.5f, .end = 0.95f, .recovery = 2.0f, .effect = Effect::MachineLaser},
         {.release = 0.4f, .end = 0.85f, .recovery = 1.9f, .pattern = Pattern::Spread, .count = 3, .enraged_count = 5, .spacing = 0.42f,
          .shot = {.radius = 5, .damage = 2, .speed = 250, .life = 3.6f, .colour = 0xff8a3d, .kind = WeaponKind::Homing}},
-        {.release = 0.3f, .end = 0.8f, .recovery = 2.1f},
-        {.release = 0.45f, .end = 1.0f, .recovery = 2.2f},
-    }},
-    {{ // abyss: the blink's ring leaves from where the boss lands
+        {.release = 0.3f, .end = 0.8f, .recovery = 2.1f, .effect = Effect::MachineOverload},
+        {.release = 0.45f, .end = 1.0f, .recovery = 2.2f, .effect = Effect::MachineWardens},
+    }}},
+    {.boss_kind = BossKind::Abyss, .attacks = {{ // abyss: the blink's ring leaves from where the boss lands
         {.release = 0.35f, .end = 1.0f, .recovery = 1.6f, .pattern = Pattern::Ring, .count = 8, .enraged_count = 12, .spacing = 0,
-         .shot = {.radius = 5, .damage = 1, .speed = 190, .life = 3.6f, .colour = 0xc77dff, .kind = WeaponKind::Plain}},
+         .shot = {.radius = 5, .damage = 1, .speed = 190, .life = 3.6f, .colour = 0xc77dff, .kind = WeaponKind::Plain}, .effect = Effect::AbyssBlink},
         {.release = 0.4f, .end = 1.0f, .recovery = 1.8f, .pattern = Pattern::Ring, .count = 10, .enraged_count = 16, .spacing = 0.1f,
-         .shot = {.radius = 5, .damage = 1, .speed = 165, .life = 3.4f, .colour = 0xc77dff, .kind = WeaponKind::Plain}},
-        {.release = 0.4f, .end = 0.95f, .recovery = 2.0f},
-        {.release = 0.45f, .end = 1.0f, .recovery = 2.0f},
-    }},
-}};
+         .shot = {.radius = 5, .damage = 1, .speed = 165, .life = 3.4f, .colour = 0xc77dff, .kind = WeaponKind::Plain}, .effect = Effect::AbyssNova},
+        {.release = 0.4f, .end = 0.95f, .recovery = 2.0f, .effect = Effect::AbyssWisps},
+        {.release = 0.45f, .end = 1.0f, .recovery = 2.0f, .effect = Effect::AbyssRift},
+    }}},
+});
 
-// One key per (boss, attack) for the switch over the special effects.
-constexpr int key(BossKind boss_kind, int attack) { return static_cast<int>(boss_kind) * 10 + attack; }
+static_assert(data::one_row_each<data::BOSS_COUNT>(BOSSES, &BossDef::boss_kind), "BOSSES: one row for each BossKind, in its order");
+
+// Every attack lasts, rests afterwards and releases before it ends; a volley has shots.
+constexpr bool attacks_are_whole() {
+    for (const BossDef& boss : BOSSES)
+        for (const AttackDef& a : boss.attacks) {
+            if (!(a.end > 0 && a.recovery > 0 && a.release < a.end)) return false;
+            if (a.pattern != Pattern::None && !(a.count > 0 && a.enraged_count > 0 && a.shot.speed > 0 && a.shot.life > 0))
+                return false;
+            if (a.charge_speed > 0 && !(a.release < CHARGE_STOP)) return false;
+        }
+    return true;
+}
+static_assert(attacks_are_whole(), "BOSSES: every attack needs its release, end and recovery, and a volley its shots");
 
 // Where the player stands as the boss sees it this frame.
 struct Aim {
@@ -117,31 +157,32 @@ void summon(Game& game, const Enemy& boss, data::EnemyType type, float radius, s
 }
 
 // The one-shot effect of an attack, apart from its volley.
-void release(Game& game, Enemy& boss, BossKind boss_kind, const Aim& aim) {
+void release(Game& game, Enemy& boss, Effect effect, const Aim& aim) {
     const Vec2 here = boss.pos();
     const Vec2 player = game.player->pos;
-    switch (key(boss_kind, boss.attack)) {
-    case key(BossKind::Stone, 1):
+    switch (effect) {
+    case Effect::None: break;
+    case Effect::StoneQuake:
         place_hazard(game, HazardKind::Shockwave, here, boss.phase == 2 ? 270.0f : 200.0f, 0.62f, 2, boss.accent);
         if (game.setting_on(data::setting::SHAKE)) game.shake = 9;
         game.burst(here.x, here.y, 180, boss.accent, 18);
         break;
-    case key(BossKind::Stone, 4):
+    case Effect::StoneGolems:
         summon(game, boss, data::EnemyType::Golem, 78, {0, 1.6f});
         game.burst(here.x, here.y, 120, boss.accent, 10);
         break;
-    case key(BossKind::Ice, 2):
+    case Effect::IceField:
         place_hazard(game, HazardKind::Slow, player, 94, 4.5f, 0, 0x8ef4ff);
         break;
-    case key(BossKind::Ice, 3):
+    case Effect::IceSpikes:
         place_hazard(game, HazardKind::Shockwave, here, 140, 0.55f, 2, 0x9bdfff);
         place_hazard(game, HazardKind::Shockwave, player, 120, 0.55f, 2, 0x9bdfff);
         game.burst(player.x, player.y, 130, 0x9bdfff, 8);
         break;
-    case key(BossKind::Ice, 4):
+    case Effect::IceWisps:
         summon(game, boss, data::EnemyType::Wisp, 70, {0, 2.2f});
         break;
-    case key(BossKind::Lava, 1): {
+    case Effect::LavaPools: {
         game.spawn_hazard(HazardKind::Lava, player.x, player.y, 56, 6, 1);
         for (int pool = 0; pool < 2; pool++) {
             const Vec2 at = player + from_angle(TAU * game.rng.rand()) * 90;
@@ -149,39 +190,39 @@ void release(Game& game, Enemy& boss, BossKind boss_kind, const Aim& aim) {
         }
         break;
     }
-    case key(BossKind::Lava, 4):
+    case Effect::LavaBugs:
         summon(game, boss, data::EnemyType::Bug, 78, {0, 2.1f, 4.2f});
         break;
-    case key(BossKind::Swamp, 1):
+    case Effect::SwampFog:
         place_hazard(game, HazardKind::Poison, player, 76, 5, 1, 0x8cd8a0);
         place_hazard(game, HazardKind::Poison, here, 66, 4, 1, 0x8cd8a0);
         break;
-    case key(BossKind::Swamp, 3):
+    case Effect::SwampSwarm:
         summon(game, boss, data::EnemyType::Bug, 66, {0, 2.1f, 4.2f});
         summon(game, boss, data::EnemyType::Beast, 92, {0});
         break;
-    case key(BossKind::Swamp, 4):
+    case Effect::SwampVines:
         place_hazard(game, HazardKind::Slow, player, 66, 3.5f, 0, 0x8cd8a0);
         game.burst(player.x, player.y, 90, 0x8cd8a0, 8);
         break;
-    case key(BossKind::Machine, 1): {
+    case Effect::MachineLaser: {
         // the laser starts off to one side and sweeps across the player
         const float sweep = game.rng.rand() < 0.5f ? 1.0f : -1.0f;
         game.beams.push_back(Beam{.pos = here, .angle = aim.angle - 0.55f * sweep, .spin = 1.15f * sweep, .length = 430,
                                   .width = 14, .age = 0, .life = 1.25f, .damage = 1.5f, .colour = boss.accent, .hit_cd = 0});
         break;
     }
-    case key(BossKind::Machine, 3):
+    case Effect::MachineOverload:
         boss.hp = std::min(boss.hp + 20, boss.max_hp);
         boss.armor = 0.45f;
         boss.armor_time = 1.8f;
         game.burst(here.x, here.y, 150, boss.accent, 16);
         if (game.setting_on(data::setting::SHAKE)) game.shake = 6;
         break;
-    case key(BossKind::Machine, 4):
+    case Effect::MachineWardens:
         summon(game, boss, data::EnemyType::Warden, 84, {0, 2.4f});
         break;
-    case key(BossKind::Abyss, 1): {
+    case Effect::AbyssBlink: {
         // lands just short of the player, on the boss's side; a wall there keeps it home
         const Vec2 target = player - aim.unit * 96;
         const Vec2 landing = inside_field(target, 40);
@@ -193,18 +234,17 @@ void release(Game& game, Enemy& boss, BossKind boss_kind, const Aim& aim) {
         game.burst(boss.x, boss.y, 150, 0xc77dff, 14);
         break;
     }
-    case key(BossKind::Abyss, 2):
+    case Effect::AbyssNova:
         place_hazard(game, HazardKind::Shockwave, here, 250, 0.7f, 2, 0xc77dff);
         break;
-    case key(BossKind::Abyss, 3):
+    case Effect::AbyssWisps:
         summon(game, boss, data::EnemyType::Wisp, 72, {0, 2.6f});
         game.burst(here.x, here.y, 120, 0xc77dff, 10);
         break;
-    case key(BossKind::Abyss, 4):
+    case Effect::AbyssRift:
         for (const float share : {0.3f, 0.6f, 0.9f})
             place_hazard(game, HazardKind::Poison, here + aim.to_player * share, 54, 4, 1, 0xc77dff);
         break;
-    default: break; // the volley is all there is
     }
 }
 
@@ -267,7 +307,7 @@ void Game::update_boss(Enemy& boss, float dt) {
         return;
     }
 
-    const AttackDef& def = ATTACKS[static_cast<std::size_t>(boss_kind)][boss.attack - 1];
+    const AttackDef& def = BOSSES[static_cast<std::size_t>(boss_kind)].attacks[boss.attack - 1];
     boss.attack_time += dt;
 
     // sparks gather round the boss while it winds up
@@ -295,7 +335,7 @@ void Game::update_boss(Enemy& boss, float dt) {
         }
     } else if (boss.attack_time > def.release && !boss.fired) {
         boss.fired = true;
-        release(*this, boss, boss_kind, aim);
+        release(*this, boss, def.effect, aim);
         fire_volley(*this, boss, def, aim.angle);
     }
 

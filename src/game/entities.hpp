@@ -140,6 +140,7 @@ enum class AllyKind : uint8_t {
     Clone = 1,    // assassin's shadow clone
     Skeleton = 2, // necromancer
 };
+inline constexpr std::size_t ALLY_KIND_COUNT = static_cast<std::size_t>(AllyKind::Skeleton) + 1;
 
 // A temporary companion that shoots the nearest enemy; it cannot be hurt.
 struct Ally {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum class RoomKind : uint8_t {
@@ -15,6 +16,7 @@ enum class RoomKind : uint8_t {
     Supply = 3, // 补给室
     Boss = 4,   // 首领
 };
+inline constexpr std::size_t ROOM_KIND_COUNT = static_cast<std::size_t>(RoomKind::Boss) + 1;
 
 // One room of the run's floor plan.
 struct RoomInfo {

@@ -43,7 +43,7 @@ bool Game::buy_item(std::size_t index) {
     switch (stand.item.kind) {
     case data::ItemKind::Medkit:
         if (!player || player->hp >= player->max_hp) return false;
-        player->hp = std::min(player->hp + 3, player->max_hp);
+        player->hp = std::min(player->hp + data::MEDKIT_HP, player->max_hp);
         break;
     case data::ItemKind::ShieldCore:
         if (!player || player->shield >= player->max_shield) return false;

@@ -7,6 +7,7 @@
 #include "data/enemies.hpp"
 #include "data/stations.hpp"
 #include "game/game.hpp"
+#include "render/format.hpp"
 #include "render/shapes.hpp"
 #include "render/text.hpp"
 #include "render/views.hpp"
@@ -99,7 +100,7 @@ void draw_prompt(const Game& game) {
         return;
     }
     key_cap("A", 10, 8, 460, 16, ACCENT);
-    text(game.near_station->hint, 9, HIGHLIGHT, 34, 461);
+    text(fill(game.near_station->hint, {game.near_station->figure}), 9, HIGHLIGHT, 34, 461);
 }
 
 void draw_panel(const Game& game) {

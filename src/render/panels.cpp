@@ -357,7 +357,7 @@ void draw_upgrade(const Game& game) {
         }
         poly(x + 85, 184, 6, 26, 0, gfx::rgb(0x8C7CE0));
         text_centred(upgrade.name, 11, NAME, x + 85, 224);
-        text_centred(upgrade.desc, 9, LABEL, x + 85, 250);
+        text_centred(fill(upgrade.desc, {upgrade.figure}), 9, LABEL, x + 85, 250);
         text_centred(fill("{} / 3", {i + 1}), 8, LABEL, x + 85, 290);
     }
 }

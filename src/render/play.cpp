@@ -50,7 +50,7 @@ void draw_pedestals(const Game& game) {
     const Pedestal& near = game.pedestals[*game.near_pedestal];
     if (near.sold) return;
     const Vec2 at = on_screen({near.x, near.y});
-    const std::string prompt = fill("A  {}  {}", {near.item.name, near.item.desc});
+    const std::string prompt = fill("A  {}  {}", {near.item.name, fill(near.item.desc, {near.item.figure})});
     const float w = measure(prompt, 9);
     rect(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, gfx::rgb(0x001A2C, 235));
     rect_lines(at.x - (w + 14) / 2, at.y - 58, w + 14, 20, gfx::rgb(ACCENT_RGB, 200));

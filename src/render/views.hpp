@@ -46,9 +46,12 @@ inline constexpr gfx::Color KEYCAP = gfx::rgb(0x0B0812, 220);   // key-cap fill
 inline constexpr gfx::Color BAR = gfx::rgb(0x04060F, 238);      // the bottom bar
 
 // The names the top bar and the panels give a room kind and a weapon kind.
-inline constexpr std::array<std::string_view, 5> ROOM_KIND_LABELS{"大厅", "战斗", "精英", "补给", "首领"};
-inline constexpr std::array<std::string_view, 8> WEAPON_KIND_LABELS{"普通", "穿透", "爆破", "弹跳",
-                                                                    "蓄能", "跟踪", "燃烧", "冰冻"};
+// Each in the order of its enumeration.
+inline constexpr auto ROOM_KIND_LABELS = std::to_array<std::string_view>({"大厅", "战斗", "精英", "补给", "首领"});
+inline constexpr auto WEAPON_KIND_LABELS =
+    std::to_array<std::string_view>({"普通", "穿透", "爆破", "弹跳", "蓄能", "跟踪", "燃烧", "冰冻"});
+static_assert(ROOM_KIND_LABELS.size() == ROOM_KIND_COUNT, "ROOM_KIND_LABELS: one label for each RoomKind");
+static_assert(WEAPON_KIND_LABELS.size() == data::WEAPON_KIND_COUNT, "WEAPON_KIND_LABELS: one label for each WeaponKind");
 inline constexpr std::string_view label(RoomKind kind) { return ROOM_KIND_LABELS[static_cast<std::size_t>(kind)]; }
 inline constexpr std::string_view label(data::WeaponKind kind) {
     return WEAPON_KIND_LABELS[static_cast<std::size_t>(kind)];

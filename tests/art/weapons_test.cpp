@@ -240,16 +240,6 @@ TEST(WeaponSprite, EveryWeaponHasItsOwnArt) {
     EXPECT_EQ(shots.size(), 19u);  // the magic bow and the ranger's longbow shoot the same green arrow
 }
 
-TEST(WeaponSprite, SignatureNumbersOutOfRangeGetTheSword) {
-    const art::Palette pal = art::weapon_pal(0xd8e6f5);
-    art::Canvas sword(24, 12), stray(24, 12), axe(24, 12);
-    art::sig_art(0, sword, pal);
-    art::sig_art(10, stray, pal);
-    art::sig_art(3, axe, pal);
-    EXPECT_EQ(stray.pixels, sword.pixels);
-    EXPECT_NE(axe.pixels, sword.pixels);
-}
-
 // An id past the last reads the row the weapon table gives it: the same
 // signature weapon, never a gun.
 TEST(WeaponSprite, CacheAndFolding) {

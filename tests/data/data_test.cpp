@@ -1,5 +1,6 @@
-// The static tables: the rows later rules lean on, and the places where one
-// table must agree with another.
+// The static tables: the rows later rules lean on, and the texts they show.
+// That every enumeration has its row, in its order, and that every row has
+// its required fields, the build checks beside each table.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,15 +14,12 @@
 #include "data/stations.hpp"
 #include "data/upgrades.hpp"
 #include "data/weapons.hpp"
+#include "render/format.hpp"
 
 namespace {
 
-TEST(Heroes, RowIndexIsHeroNumber) {
-    for (std::size_t i = 0; i < data::HEROES.size(); i++) EXPECT_EQ(data::HEROES[i].number, i);
-}
-
 TEST(Heroes, KnightRowAndPalette) {
-    const data::HeroDef& knight = data::HEROES[0];
+    const data::HeroDef& knight = data::HEROES[std::size_t(data::HeroKind::Knight)];
     EXPECT_EQ(knight.id, "knight");
     EXPECT_EQ(knight.name, "骑士");
     EXPECT_EQ(knight.hp, 10u);
@@ -64,68 +62,43 @@ TEST(Weapons, PistolRow) {
     EXPECT_EQ(pistol.painter, data::WeaponArt::pistol);
 }
 
-TEST(Weapons, GunsAreRangedWithMagazinesAndTheirOwnPainter) {
-    for (std::size_t i = 0; i < data::GUNS.size(); i++) {
-        const data::WeaponDef& gun = data::GUNS[i];
-        EXPECT_FALSE(gun.melee) << gun.name;
-        EXPECT_EQ(gun.reach, 0) << gun.name;
-        EXPECT_EQ(gun.arc, 0) << gun.name;
-        EXPECT_GT(gun.magazine, 0) << gun.name;
-        EXPECT_GT(gun.speed, 0) << gun.name;
-        EXPECT_EQ(gun.painter, static_cast<data::WeaponArt>(i)) << gun.name;
+TEST(Weapons, OnlyTheChargeGunHoldsACharge) {
+    for (const data::WeaponDef& gun : data::GUNS)
         EXPECT_EQ(gun.charge_max > 0, gun.kind == data::WeaponKind::Charge) << gun.name;
-    }
 }
 
-TEST(Weapons, SignatureOfEveryHeroMatchesItsRow) {
-    ASSERT_EQ(data::SIGNATURES.size(), data::HEROES.size());
-    for (const data::HeroDef& hero : data::HEROES) {
-        const data::WeaponDef& sig = data::weapon(data::GUNS.size() + hero.number);
-        EXPECT_EQ(&sig, &data::SIGNATURES[hero.number]);
-        EXPECT_EQ(sig.name, hero.signature_weapon) << hero.id;
-        EXPECT_EQ(sig.hero, hero.id);
-        EXPECT_EQ(sig.magazine, 0) << hero.id;
-        EXPECT_EQ(sig.pellets, 1) << hero.id;
-        EXPECT_EQ(sig.painter, data::WeaponArt::sig_art) << hero.id;
-    }
-}
-
-TEST(Weapons, MeleeSignaturesSwingAndNeverFire) {
-    // The five that need no projectile art and lean when drawn.
-    for (std::size_t n = 0; n < data::SIGNATURES.size(); n++) {
-        const data::WeaponDef& sig = data::SIGNATURES[n];
-        const bool melee = n == 0 || n == 3 || n == 5 || n == 6 || n == 9;
-        EXPECT_EQ(sig.melee, melee) << sig.name;
-        EXPECT_EQ(sig.reach > 0 && sig.arc > 0, melee) << sig.name;
-        EXPECT_EQ(sig.speed > 0, !melee) << sig.name;
-    }
-    EXPECT_FLOAT_EQ(data::SIGNATURES[6].arc, 6.2831855f); // the bell rings all round
+TEST(Weapons, TheMeleeHeroesSwingTheirSignatures) {
+    using data::HeroKind;
+    for (const HeroKind kind : {HeroKind::Knight, HeroKind::Berserker, HeroKind::Assassin, HeroKind::Cleric, HeroKind::Guard})
+        EXPECT_TRUE(data::SIGNATURES[std::size_t(kind)].melee) << data::SIGNATURES[std::size_t(kind)].name;
+    for (const HeroKind kind : {HeroKind::Ranger, HeroKind::Mage, HeroKind::Engineer, HeroKind::Necromancer, HeroKind::Shade})
+        EXPECT_FALSE(data::SIGNATURES[std::size_t(kind)].melee) << data::SIGNATURES[std::size_t(kind)].name;
+    EXPECT_FLOAT_EQ(data::SIGNATURES[std::size_t(HeroKind::Cleric)].arc, 6.2831855f); // the bell rings all round
 }
 
 TEST(Weapons, LookupFoldsEveryIdOntoARow) {
+    constexpr uint64_t guns = data::GUNS.size(), signatures = data::SIGNATURES.size();
     struct Case {
         uint64_t id;
         const data::WeaponDef* row;
     };
     const Case cases[] = {
-        {0, &data::GUNS[0]},
-        {14, &data::GUNS[14]},
-        {15, &data::SIGNATURES[0]},
-        {24, &data::SIGNATURES[9]},
-        {25, &data::SIGNATURES[0]},
-        {27, &data::SIGNATURES[2]},
-        {data::NO_WEAPON, &data::SIGNATURES[(UINT64_MAX - 15) % 10]},
+        {0, &data::GUNS.front()},
+        {guns - 1, &data::GUNS.back()},
+        {guns, &data::SIGNATURES.front()},
+        {guns + signatures - 1, &data::SIGNATURES.back()},
+        {guns + signatures, &data::SIGNATURES.front()},
+        {guns + signatures + 2, &data::SIGNATURES[2]},
+        {data::NO_WEAPON, &data::SIGNATURES[(UINT64_MAX - guns) % signatures]},
     };
     for (const Case& c : cases) EXPECT_EQ(&data::weapon(c.id), c.row) << c.id;
 }
 
-TEST(Impacts, RowsFollowTheWeaponIds) {
-    for (uint64_t id = 0; id < data::IMPACTS.size(); id++) {
-        EXPECT_EQ(data::IMPACTS[id].weapon, data::weapon(id).name) << id;
-        EXPECT_GT(data::IMPACTS[id].count, 0u) << id;
-    }
-    EXPECT_EQ(&data::impact(data::NO_WEAPON), &data::IMPACTS[15]);
-    EXPECT_EQ(&data::impact(27), &data::IMPACTS[17]); // folded as the weapon table folds it
+TEST(Impacts, FoldedAsTheWeaponsAre) {
+    constexpr uint64_t guns = data::GUNS.size(), signatures = data::SIGNATURES.size();
+    for (uint64_t id = 0; id < data::IMPACTS.size(); id++) EXPECT_GT(data::IMPACTS[id].count, 0u) << id;
+    EXPECT_EQ(&data::impact(data::NO_WEAPON), &data::IMPACTS[data::fold_weapon(data::NO_WEAPON)]);
+    EXPECT_EQ(&data::impact(guns + signatures + 2), &data::IMPACTS[guns + 2]);
 }
 
 TEST(Enemies, TypesReadTheirRows) {
@@ -135,27 +108,17 @@ TEST(Enemies, TypesReadTheirRows) {
     EXPECT_EQ(data::enemy(data::EnemyType::Wisp).kind, data::EnemyKind::Weaver);
 }
 
-TEST(Enemies, NoCatalogueRowIsABoss) {
-    for (const data::EnemyDef& def : data::ENEMIES) {
-        EXPECT_NE(def.kind, data::EnemyKind::Boss) << def.id;
-        EXPECT_LT(def.armor, 1) << def.id;
-        EXPECT_GT(def.radius, 0) << def.id;
-    }
+TEST(Enemies, ArmourNeverStopsAWholeHit) {
+    for (const data::EnemyDef& def : data::ENEMIES) EXPECT_LT(def.armor, 1) << def.id;
 }
 
-TEST(Biomes, EveryPoolNamesCatalogueEnemies) {
-    for (std::size_t b = 0; b < data::BIOMES.size(); b++) {
-        const data::Biome& biome = data::BIOMES[b];
-        EXPECT_EQ(std::size_t(biome.boss_kind), b);
-        EXPECT_GE(biome.enemies.size(), 4u) << biome.id;
-        for (data::EnemyType type : biome.enemies) EXPECT_LT(std::size_t(type), data::ENEMIES.size()) << biome.id;
-    }
-    EXPECT_EQ(data::BIOMES[0].enemies.size(), 4u);
-    EXPECT_EQ(data::BIOMES[5].enemies.size(), 5u);
+TEST(Biomes, PoolsAsWritten) {
+    EXPECT_EQ(data::BIOMES[std::size_t(data::BossKind::Stone)].enemies.size(), 4u);
+    EXPECT_EQ(data::BIOMES[std::size_t(data::BossKind::Abyss)].enemies.size(), 5u);
 }
 
 TEST(Biomes, AbyssPalette) {
-    const data::BiomePalette& p = data::BIOMES[5].palette;
+    const data::BiomePalette& p = data::BIOMES[std::size_t(data::BossKind::Abyss)].palette;
     EXPECT_EQ(p.floor_a, 0x24202eu);
     EXPECT_EQ(p.floor_b, 0x1d1826u);
     EXPECT_EQ(p.backdrop, 0x332f44u);
@@ -165,19 +128,15 @@ TEST(Biomes, AbyssPalette) {
 }
 
 TEST(Biomes, DungeonsPastTheLastReadTheLast) {
+    const std::size_t last = data::BIOMES.size() - 1;
     EXPECT_EQ(&data::biome(0), &data::BIOMES[0]);
-    EXPECT_EQ(&data::biome(5), &data::BIOMES[5]);
-    EXPECT_EQ(&data::biome(6), &data::BIOMES[5]);
-    EXPECT_EQ(&data::biome(UINT64_MAX), &data::BIOMES[5]);
+    EXPECT_EQ(&data::biome(last), &data::BIOMES[last]);
+    EXPECT_EQ(&data::biome(last + 1), &data::BIOMES[last]);
+    EXPECT_EQ(&data::biome(UINT64_MAX), &data::BIOMES[last]);
 }
 
-TEST(BossAttacks, OneRowPerBiomeBoss) {
-    for (std::size_t b = 0; b < data::BOSS_ATTACKS.size(); b++) {
-        EXPECT_EQ(std::size_t(data::BOSS_ATTACKS[b].boss_kind), b);
-        EXPECT_EQ(data::BOSS_ATTACKS[b].boss, data::BIOMES[b].boss_name);
-        for (std::string_view name : data::BOSS_ATTACKS[b].names) EXPECT_FALSE(name.empty());
-    }
-    EXPECT_EQ(data::BOSS_ATTACKS[3].names[2], "虫群涌动");
+TEST(BossAttacks, NamedByBoss) {
+    EXPECT_EQ(data::boss_attacks(data::BossKind::Swamp).names[2], "虫群涌动");
 }
 
 TEST(Settings, DefaultsLieWithinTheirOptions) {
@@ -192,35 +151,46 @@ TEST(Settings, DefaultsLieWithinTheirOptions) {
     EXPECT_EQ(data::SETTINGS[1].options.size(), 4u);
 }
 
-TEST(ShopItems, KindIsTheRowAndEveryRowAsSold) {
-    struct Row { std::string_view name, desc; uint32_t price; };
+// The texts take their figures from the rules' constants: these are the texts as sold and shown.
+TEST(ShopItems, EveryRowAsSold) {
+    using data::ItemKind;
+    struct Row { ItemKind kind; std::string_view name, text; uint32_t price; };
     const Row rows[] = {
-        {"医疗包", "恢复 3 点生命", 14}, {"护盾核心", "补满护盾", 12}, {"武器箱", "随机一把武器", 26},
-        {"研磨模块", "伤害 +10%", 30}, {"弹药箱", "补满弹匣", 8},
+        {ItemKind::Medkit, "医疗包", "恢复 3 点生命", 14}, {ItemKind::ShieldCore, "护盾核心", "补满护盾", 12},
+        {ItemKind::WeaponCrate, "武器箱", "随机一把武器", 26}, {ItemKind::Grinder, "研磨模块", "伤害 +10%", 30},
+        {ItemKind::AmmoBox, "弹药箱", "补满弹匣", 8},
     };
-    ASSERT_EQ(data::SHOP_ITEMS.size(), std::size(rows));
-    for (std::size_t i = 0; i < data::SHOP_ITEMS.size(); i++) {
-        const data::ShopItem& item = data::SHOP_ITEMS[i];
-        EXPECT_EQ(std::size_t(item.kind), i);
-        EXPECT_EQ(item.name, rows[i].name) << i;
-        EXPECT_EQ(item.desc, rows[i].desc) << i;
-        EXPECT_EQ(item.price, rows[i].price) << i;
+    for (const Row& row : rows) {
+        const data::ShopItem& item = data::SHOP_ITEMS[std::size_t(row.kind)];
+        EXPECT_EQ(item.name, row.name);
+        EXPECT_EQ(render::fill(item.desc, {item.figure}), row.text) << row.name;
+        EXPECT_EQ(item.price, row.price) << row.name;
     }
 }
 
-TEST(Upgrades, IdIsTheRowAndTheTextsAsShown) {
-    ASSERT_EQ(data::UPGRADES.size(), 12u);
-    for (std::size_t i = 0; i < data::UPGRADES.size(); i++) {
-        EXPECT_EQ(std::size_t(data::UPGRADES[i].id), i);
-        EXPECT_FALSE(data::UPGRADES[i].name.empty() || data::UPGRADES[i].desc.empty()) << i;
+TEST(Upgrades, TheTextsAsShown) {
+    using data::UpgradeKind;
+    struct Row { UpgradeKind kind; std::string_view name, text; };
+    const Row rows[] = {
+        {UpgradeKind::IronHeart, "钢铁之心", "最大生命 +1"}, {UpgradeKind::MithrilShield, "秘银护盾", "护盾 +1 并补满"},
+        {UpgradeKind::KeenBlade, "锋锐之刃", "伤害 +15%"},   {UpgradeKind::QuickHands, "快手", "射速 +10%"},
+        {UpgradeKind::Precision, "精准", "暴击 +7%"},        {UpgradeKind::SwiftBoots, "疾行靴", "移速 +8%"},
+        {UpgradeKind::LuckyCoin, "幸运币", "掉落 +25%"},     {UpgradeKind::Bloodthirst, "嗜血", "命中回复生命"},
+        {UpgradeKind::Ricochet, "跳弹弹头", "弹跳 +1"},      {UpgradeKind::Incendiary, "燃烧弹", "子弹点燃敌人"},
+        {UpgradeKind::Frost, "冰霜弹", "子弹减速敌人"},      {UpgradeKind::ExtendedMagazine, "扩容弹匣", "弹匣容量 +50%"},
+    };
+    for (const Row& row : rows) {
+        const data::Upgrade& upgrade = data::UPGRADES[std::size_t(row.kind)];
+        EXPECT_EQ(upgrade.name, row.name);
+        EXPECT_EQ(render::fill(upgrade.desc, {upgrade.figure}), row.text) << row.name;
     }
-    EXPECT_EQ(data::UPGRADES[0].name, "钢铁之心");
-    EXPECT_EQ(data::UPGRADES[1].desc, "护盾 +1 并补满");
-    EXPECT_EQ(data::UPGRADES[4].name, "精准");
-    EXPECT_EQ(data::UPGRADES[4].desc, "暴击 +7%");
-    EXPECT_EQ(data::UPGRADES[7].desc, "命中回复生命");
-    EXPECT_EQ(data::UPGRADES[11].name, "扩容弹匣");
-    EXPECT_EQ(data::UPGRADES[11].desc, "弹匣容量 +50%");
+}
+
+TEST(Percent, RoundsHalfAwayFromZero) {
+    EXPECT_EQ(data::percent(0.125f), 13);
+    EXPECT_EQ(data::percent(0.124f), 12);
+    EXPECT_EQ(data::percent(-0.125f), -13);
+    EXPECT_EQ(data::percent(0), 0);
 }
 
 TEST(Stations, LookupByKind) {
@@ -232,6 +202,8 @@ TEST(Stations, LookupByKind) {
     EXPECT_FLOAT_EQ(data::PORTAL_X, 521.6f);
     EXPECT_FLOAT_EQ(data::PORTAL_Y, 208);
     EXPECT_EQ(data::station(data::StationKind::Dummy).id, "dummy");
+    const data::Station& supply = data::station(data::StationKind::Supply);
+    EXPECT_EQ(render::fill(supply.hint, {supply.figure}), "3 金币：恢复一点护盾或生命");
     EXPECT_EQ(data::STATIONS[0].id, "rack"); // ties go to the rack first
 }
 

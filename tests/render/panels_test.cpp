@@ -478,7 +478,7 @@ TEST(Upgrade, ThreeCardsTheChosenLit) {
     EXPECT_TRUE(has_rect(screen, 230, 130, 170, 190, gfx::rgb(0x16243A)));
     EXPECT_TRUE(has_outline(screen, 230, 130, 170, 190, ACCENT));
     EXPECT_TRUE(has_outline(screen, 420, 130, 170, 190, gfx::rgb(0x5A4B7A, 180)));
-    const std::string desc(data::UPGRADES[11].desc);
+    const std::string desc = "弹匣容量 +50%";
     EXPECT_TRUE(shows(screen, desc, 9, LABEL, 315 - render::measure(desc, 9) / 2, 250));
     EXPECT_TRUE(shows(screen, "2 / 3", 8, LABEL, 315 - render::measure("2 / 3", 8) / 2, 290));
 
