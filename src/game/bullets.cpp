@@ -153,8 +153,9 @@ void Game::strike_hero(std::size_t i) {
     Bullet& b = bullets[i];
     if (player->barrier_time > 0) {
         const Vec2 across = from_angle(player->barrier_angle); // (c, s): the way the barrier faces
-        const Vec2 d = b.pos - (player->pos + across * 16);
-        if (std::abs(across.x * d.y - across.y * d.x) < 36 && std::abs(across.x * d.x + across.y * d.y) < b.radius + 7) {
+        const Vec2 d = b.pos - (player->pos + across * BARRIER_AHEAD);
+        if (std::abs(across.x * d.y - across.y * d.x) < BARRIER_REACH &&
+            std::abs(across.x * d.x + across.y * d.y) < b.radius + 7) {
             burst(b.pos.x, b.pos.y, 70, 0xff8a3d, 4);
             b.life = 0;
             return;

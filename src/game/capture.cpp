@@ -209,7 +209,7 @@ void boss_skill(Game& g) {
     Player& p = stage_room(g, 24);
     Vec2 entry = BOSS_STAND;
     for (Enemy& enemy : g.enemies) {
-        if (!enemy.boss) continue;
+        if (!enemy.is_boss()) continue;
         entry = enemy.pos();
         enemy.hp = 0.55f * enemy.max_hp;
         enemy.flash_time = 0;

@@ -65,7 +65,7 @@ void Game::kill_uid(uint32_t uid) {
     const Enemy* enemy = find_enemy(uid);
     if (!enemy || enemy->dead) return;
     const Vec2 at{enemy->x, enemy->y};
-    const bool boss = enemy->boss;
+    const bool boss = enemy->is_boss();
     enemies.erase(enemies.begin() + (enemy - enemies.data()));
     play(boss ? Sfx::BossDeath : Sfx::EnemyDeath);
 

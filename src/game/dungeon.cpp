@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,6 +19,9 @@ static_assert(std::size(DUNGEON_ROOMS) == data::ROOMS_PER_DUNGEON &&
                   std::ranges::count(DUNGEON_ROOMS, RoomKind::Supply) == 1,
               "data::ROOMS_PER_DUNGEON and the supply room a dungeon must follow DUNGEON_ROOMS");
 
+// The last room is named for the last dungeon's crown, counted in words.
+constexpr std::string_view NUMERALS[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+static_assert(data::BIOMES.size() <= std::size(NUMERALS), "NUMERALS: a numeral for the last dungeon's crown");
 
 // "{dungeon}-{room}  {name}", both numbers counted from 1.
 std::string room_title(const RoomInfo& info) {
@@ -34,19 +38,15 @@ Enemy make_boss(const data::Biome& biome, uint32_t uid) {
     // the float just above 432, where the boss has always stood
     boss.x = std::nextafter(432.0f, 500.0f);
     boss.y = 216;
-    boss.r = 30;
-    boss.hp = boss.max_hp = biome.boss_hp;
-    boss.speed = 74;
-    boss.damage = 5;
-    boss.colour = biome.boss_colour;
+    boss.r = boss.def.radius;
+    boss.hp = boss.max_hp = boss.def.hp;
+    boss.speed = boss.def.speed;
+    boss.damage = boss.def.damage;
+    boss.colour = boss.def.colour;
     boss.accent = biome.boss_accent;
-    boss.armor = 0;
-    boss.anim_time = 0;
+    boss.armor = boss.def.armor;
     boss.cooldown = 1.2f;
-    boss.best_dist = 999;
-    boss.phase = 1;
-    boss.kind = data::EnemyKind::Boss;
-    boss.boss = true;
+    boss.kind = boss.def.kind;
     return boss;
 }
 
@@ -195,6 +195,6 @@ void Game::after_boss() {
 }
 
 std::string Game::rules_room_name() const {
-    if (stage + 1 >= rooms.size()) return "第六座王冠";
+    if (stage + 1 >= rooms.size()) return "第" + std::string(NUMERALS[data::BIOMES.size() - 1]) + "座王冠";
     return room_title(rooms[stage]);
 }

@@ -77,7 +77,7 @@ void Game::update_enemies(float dt) {
             kill_uid(enemy.uid);
             continue;
         }
-        if (enemy.boss) {
+        if (enemy.is_boss()) {
             // the list holds this frame's timers while the boss acts on its copy
             store(*this, i, enemy);
             update_boss(enemy, dt);
@@ -167,7 +167,7 @@ bool Game::act_enemy(Enemy& enemy, std::size_t& i, float dt) {
         walk_enemy(enemy, Vec2{u.x * c - u.y * s, u.y * c + u.x * s} * (v * dt), false);
         break;
     }
-    case data::EnemyKind::Boss: break; // a boss record always carries `boss`
+    case data::EnemyKind::Boss: break; // the boss acts in update_boss
     }
     return true;
 }

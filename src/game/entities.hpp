@@ -47,10 +47,10 @@ struct Enemy {
     uint8_t attack = 0;                             // current boss attack: 0 none, 1..4
     data::EnemyKind kind = data::EnemyKind::Chaser; // behaviour family
     bool dead = false;                              // killed; removed no later than the next enemy update
-    bool boss = false;                              // the biome's boss
     bool fired = false;                             // the current boss attack has released its effect
 
     Vec2 pos() const { return {x, y}; }
+    bool is_boss() const { return kind == data::EnemyKind::Boss; } // the biome's boss
 };
 
 // Every projectile, the player's and the enemies' alike.

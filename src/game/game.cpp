@@ -251,12 +251,8 @@ void Game::enter_dungeon() {
     enter_room(0);
     transition = Transition{.t = 0, .dur = 4.5f};
     play(Sfx::Teleport);
-    std::string name = "本命武器";
-    if (player) {
-        player->slot = player->weapons.size(); // the slot past the guns is the signature weapon
-        name = std::string(data::weapon(player->signature).name);
-    }
-    show_banner("本命武器 · " + name + "   L/R 换枪", 2.2f);
+    if (player) player->slot = player->weapons.size(); // the slot past the guns is the signature weapon
+    show_banner(rules_room_name(), 1.3f);
 }
 
 void Game::finish(bool run_won) {

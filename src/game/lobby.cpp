@@ -48,8 +48,6 @@ void Game::interact(const data::Station& station) {
     case data::StationKind::Portal:
         enter_dungeon();
         save_run();
-        // the dungeon's name replaces the signature weapon's banner of dungeon entry
-        show_banner("1-1  " + std::string(data::biome(0).name), 1.3f);
         break;
     case data::StationKind::Dummy:
         show_banner("打木桩看看伤害", 1.4f);
@@ -80,7 +78,6 @@ void Game::update_closet(const ControlFrame& controls) {
             player->skin = skin_index;
             player->hero = Player::dressed(player->hero, skin_index);
         }
-        hero_def = data::HEROES[hero_index];
         save_meta();
     }
     if (controls.a) {

@@ -183,8 +183,8 @@ void Game::rain_arrows() {
 // The guard's barrier strikes what stands against it, then rests 0.5 s.
 void Game::strike_with_barrier() {
     if (player->barrier_time <= 0 || player->barrier_tick > 0) return;
-    const Vec2 at = player->pos + from_angle(player->barrier_angle) * 22;
-    const std::vector<uint32_t> struck = enemies_touching(at, 48);
+    const Vec2 at = player->pos + from_angle(player->barrier_angle) * BARRIER_STRIKE_AHEAD;
+    const std::vector<uint32_t> struck = enemies_touching(at, BARRIER_STRIKE_RADIUS);
     if (struck.empty()) return;
     player->barrier_tick = 0.5f;
     burst(at.x, at.y, 150, 0xff8a3d, 10);

@@ -13,14 +13,22 @@
 // The ultimate is ready at this charge, and charges no further.
 inline constexpr float MAX_ULT_CHARGE = 100;
 
+// The guard's barrier: a wall this far ahead of the hero, the way it was
+// raised, reaching this far to either side. It stops hostile rounds and is
+// drawn there; it strikes the enemies within a circle a little further out.
+inline constexpr float BARRIER_AHEAD = 16;        // px
+inline constexpr float BARRIER_REACH = 36;        // px
+inline constexpr float BARRIER_STRIKE_AHEAD = 22; // px from the hero to the struck circle's centre
+inline constexpr float BARRIER_STRIKE_RADIUS = 48; // px
+
 struct Player {
-    std::vector<uint64_t> weapons{};   // carried gun ids (0..14) in slot order, at most 4
+    std::vector<uint64_t> weapons{};   // carried gun ids in slot order, at most MAX_CARRIED_GUNS
     std::vector<uint32_t> dash_hits{}; // enemy uids struck by the current dash or shadow step
     data::HeroDef hero{};              // copy of the hero's row, the skin's colours in its palette
-    uint64_t skin = 0;                 // skin index 0..3
+    uint64_t skin = 0;                 // skin index, a row of SKINS
     uint64_t slot = 0;                 // < weapons.size(): that gun; == weapons.size(): the signature weapon
     uint64_t kill_count = 0;           // enemies killed while this player was present
-    uint64_t signature = 0;            // weapon id of the signature weapon, 15 + hero number
+    uint64_t signature = 0;            // weapon id of the signature weapon, GUNS.size() + hero number
     Vec2 pos{38.4f, 216};              // world px centre; starts at the room's entry point
     float radius = 11;                 // px body radius
     float hp = 0;                      // health; fractional values occur

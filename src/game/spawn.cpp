@@ -110,7 +110,7 @@ std::vector<uint32_t> Game::enemies_touching(Vec2 at, float reach) const {
 
 const Enemy* Game::living_boss() const {
     for (const Enemy& enemy : enemies)
-        if (!enemy.dead && enemy.boss) return &enemy;
+        if (!enemy.dead && enemy.is_boss()) return &enemy;
     return nullptr;
 }
 

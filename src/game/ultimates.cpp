@@ -131,8 +131,8 @@ void Game::reaping(Player& p, const std::vector<uint32_t>& living) {
         const Enemy* target = nullptr;
         for (const uint32_t uid : living) {
             const Enemy* enemy = find_enemy(uid);
-            const bool better = !target || (target->boss && !enemy->boss) ||
-                                (target->boss == enemy->boss && enemy->hp < target->hp);
+            const bool better = !target || (target->is_boss() && !enemy->is_boss()) ||
+                                (target->is_boss() == enemy->is_boss() && enemy->hp < target->hp);
             if (better) target = enemy;
         }
         const uint32_t uid = target->uid;

@@ -44,18 +44,18 @@ bool open_window(unsigned int flags) {
     SetConfigFlags(flags);
     InitWindow(0, 0, "Cindervault");
     if (!IsWindowReady()) return false;
-    if (GetScreenWidth() == 0 || GetScreenHeight() == 0) {
-        const int monitor = GetCurrentMonitor();
-        const int width = GetMonitorWidth(monitor);
-        const int height = GetMonitorHeight(monitor);
-        SetWindowSize(width, height);
-        ToggleBorderlessWindowed(); // full screen at the desktop's mode
-        // the new size reaches the drawing with the window's events: a moment at most
-        for (int wait = 0; wait < 100 && (GetRenderWidth() != width || GetRenderHeight() != height); wait++) {
-            WaitTime(0.01);
-            PollInputEvents();
-        }
+#if CV_PLATFORM_SDL
+    const int monitor = GetCurrentMonitor();
+    const int width = GetMonitorWidth(monitor);
+    const int height = GetMonitorHeight(monitor);
+    SetWindowSize(width, height);
+    ToggleBorderlessWindowed(); // full screen at the desktop's mode
+    // the new size reaches the drawing with the window's events: a moment at most
+    for (int wait = 0; wait < 100 && (GetRenderWidth() != width || GetRenderHeight() != height); wait++) {
+        WaitTime(0.01);
+        PollInputEvents();
     }
+#endif
     gfx::load();
     return true;
 }

@@ -152,7 +152,7 @@ void draw_enemies(const Game& game) {
         // four times taller than that, so its bar goes above the sprite's top
         // row at the height the bob lifts it to, two pixels clear
         float bar_y = y - r - 10;
-        if (enemy.boss) {
+        if (enemy.is_boss()) {
             const art::SpriteRef sprite = art::boss_sprite(enemy.colour, enemy.accent, frame);
             art::blit(*sprite, facing, bob, flash, x, y + r, BOSS_SCALE);
             const int32_t top = sprite->segs.empty() ? 0 : sprite->segs.front().y;
@@ -169,7 +169,7 @@ void draw_enemies(const Game& game) {
                  fade(0xC77DFF, std::min(enemy.mark_time, 1.0f) * 230));
 
         if (!bars || !(enemy.hp < enemy.max_hp)) continue;
-        const float w = enemy.boss ? 56 : 2 * r;
+        const float w = enemy.is_boss() ? 56 : 2 * r;
         rect(x - w / 2, bar_y, w, 3, gfx::rgb(0x301820));
         const float health = std::clamp(enemy.hp / enemy.max_hp, 0.0f, 1.0f);
         rect(x - w / 2 + 1, bar_y + 1, (w - 2) * health, 1, gfx::rgb(0xFF6B7A));
@@ -352,8 +352,8 @@ void draw_player(const Game& game, const Player& player) {
 
     if (player.barrier_time > 0) {
         const Vec2 facing = from_angle(player.barrier_angle);
-        const Vec2 mid{x + 16 * facing.x, y + 16 * facing.y};
-        const Vec2 half{36 * facing.y, -36 * facing.x};
+        const Vec2 mid{x + BARRIER_AHEAD * facing.x, y + BARRIER_AHEAD * facing.y};
+        const Vec2 half{BARRIER_REACH * facing.y, -BARRIER_REACH * facing.x};
         const float a = std::min(player.barrier_time, 0.35f) / 0.35f * 200;
         for (int k = -1; k <= 1; k++) {
             const Vec2 d = facing * float(2 * k);
@@ -370,7 +370,7 @@ void draw_player(const Game& game, const Player& player) {
 
 // The boss the bar stands for: the first one in the list.
 const Enemy* barred_boss(const Game& game) {
-    const auto boss = std::find_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return e.boss; });
+    const auto boss = std::find_if(game.enemies.begin(), game.enemies.end(), [](const Enemy& e) { return e.is_boss(); });
     return boss == game.enemies.end() ? nullptr : &*boss;
 }
 

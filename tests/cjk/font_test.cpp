@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,26 +17,19 @@
 
 namespace {
 
-// The characters the font must hold: every one the game's texts use, plus a
-// few kept for texts to come.
-constexpr std::string_view CHARSET =
-    "·—∞、。"
-    "一三下不与两个中丰主之也习买了于五亡人从会传伤低作你使侠侧保倒值停像充先光六共关兽再冒军冠"
-    "冰冲冷冻准减出击刃分切判到制刺前剑割力动包化匠匣医单卫却厅双发受变口只召可台右司合后向吸命咒唤喷嗜器"
-    "回团图圣在地坑块坛坠垒域填墙墟壁士声备复外大天失头奥女始子字存守定实审客室害容密富导封射小少就局层屏属"
-    "岩工左巨已币师带帧幕并幸废度座延开弃弓弹强影往待得心快态怒总恢愈戏或战房扇手打扩扫技把抖护招择按挑挥"
-    "换掉推掷提携撞操收放效敌数斗斧斩新方旋无时星显普暂暗暴更最有木本术机杀杖束条来枪架柱标核档桩械榴槽模"
-    "橱次正步武死段每毒池没治沼法泽洁洞浆浏涌深清渊游湮满潮激火灭灵炮点烈烧焰熔燃爆牢状狂猎猩率王环球生用"
-    "由甲电画疗疾白的盘目盾省看瞄瞬矢石砍研砖破确碎磨示祭种秒秘移稳空穿突窟第签简管箭箱粒精红纹练组细结给"
-    "继绪续缠置署群者能自至色节花苔英药获菜落蓄蔓藓藤虚虫蛮血行衣补裂装要观览角解计认设调败购走足跟路跳踪身"
-    "载过运近返还进迸迹追退送选透通速造部释量金鉴钢铁铃铳银锁锋锐锤锥键长门闪闭间际降限陨险随隙雨雾需震霜"
-    "霰静面靴音页顶领风飘飞饰首骑骨高魂魔黄齐"
-    "！（），：";
-
 std::vector<uint32_t> code_points(std::string_view text) {
     std::vector<uint32_t> points;
     for (size_t at = 0; at < text.size();) points.push_back(cjk::decode(text, at));
     return points;
+}
+
+// The characters the font must hold, as the font generator reads them: every
+// one the game's texts use, plus a few kept for texts to come.
+std::vector<uint32_t> charset() {
+    std::ifstream in(std::filesystem::path(CV_SOURCE_DIR) / "tools" / "fontgen" / "charset.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::erase(text, '\n');
+    return code_points(text);
 }
 
 uint32_t read_u32(std::span<const uint8_t> bytes, size_t at) {
@@ -61,11 +55,10 @@ struct Set {
 const std::array<Set, 2> SETS = {Set{cjk::GLYPHS_16, 16}, Set{cjk::GLYPHS_32, 32}};
 
 TEST(GlyphSets, HoldExactlyTheGameCharacters) {
-    const std::vector<uint32_t> expected = code_points(CHARSET);
-    ASSERT_EQ(expected.size(), 477u);
+    const std::vector<uint32_t> expected = charset();
     ASSERT_TRUE(std::is_sorted(expected.begin(), expected.end()));
     for (const Set& set : SETS) {
-        ASSERT_EQ(set.glyphs.index.size(), 477u * 8) << set.cell;
+        ASSERT_EQ(set.glyphs.index.size(), expected.size() * 8) << set.cell;
         std::vector<uint32_t> held;
         for (size_t at = 0; at < set.glyphs.index.size(); at += 8) held.push_back(read_u32(set.glyphs.index, at));
         EXPECT_EQ(held, expected) << set.cell;
@@ -89,7 +82,7 @@ TEST(GlyphSets, RecordsFollowTheIndexBackToBack) {
 // row, none left unmerged with an equal run right below, by top then left.
 TEST(GlyphSets, RectanglesAreMergedRunsInOrder) {
     for (const Set& set : SETS)
-        for (uint32_t cp : code_points(CHARSET)) {
+        for (uint32_t cp : charset()) {
             auto glyph = cjk::glyph(cp, set.cell);
             ASSERT_TRUE(glyph) << cp;
             std::vector<Rect> rects = rects_of(set.cell, *glyph);

@@ -188,6 +188,31 @@ class Program(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace"))
         self.assertEqual(png.size(path), (640, 480))
 
+    def test_every_closed_standard_descriptor_is_held_by_dev_null(self):
+        # once the display is open, each descriptor the launcher closed must
+        # still be /dev/null, not the X connection that would take its number
+        for fd in (0, 1, 2):
+            with self.subTest(fd=fd), Xvfb(640, 480) as x:
+                game = subprocess.Popen(["bash", "-c", f'exec "$0" {fd}>&-', BINARY], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                                        env=game_env(self.scratch, x.display), cwd=self.scratch)
+                try:
+                    held = None
+                    deadline = time.monotonic() + RUN_LIMIT
+                    while held is None and time.monotonic() < deadline and game.poll() is None:
+                        fds = os.path.join("/proc", str(game.pid), "fd")
+                        try:
+                            links = [os.readlink(os.path.join(fds, n)) for n in os.listdir(fds)]
+                            if any(link.startswith("socket:") for link in links):
+                                held = os.readlink(os.path.join(fds, str(fd)))
+                        except OSError:
+                            pass
+                        time.sleep(0.05)
+                    self.assertEqual(held, "/dev/null")
+                finally:
+                    game.kill()
+                    game.wait(timeout=10)
+
     def test_capture_never_writes_the_progression_file(self):
         self.capture(640, 480)
         self.assertFalse(os.path.exists(os.path.join(self.scratch, "save", "cindervault.txt")))

@@ -167,7 +167,7 @@ TEST(Autopilot, TargetsTheBossFirstElseTheNearest) {
         Game game = gunner();
         game.spawn_enemy(data::EnemyType::Goblin, c.first.x, c.first.y);
         game.spawn_enemy(data::EnemyType::Goblin, c.second.x, c.second.y);
-        game.enemies[1].boss = c.second_is_boss;
+        if (c.second_is_boss) game.enemies[1].kind = data::EnemyKind::Boss;
         game.enemies[0].dead = c.first_dead;
         const ControlFrame controls = game.autopilot();
         // every target here is beyond a gunner's 120 px, so the hero walks at it

@@ -231,7 +231,7 @@ TEST(CaptureScene, BossAtFortyTwoPercentInItsSecondPhase) {
     EXPECT_EQ(game.room->kind, RoomKind::Boss);
     ASSERT_FALSE(game.enemies.empty());
     const Enemy& boss = game.enemies.front();
-    EXPECT_TRUE(boss.boss);
+    EXPECT_TRUE(boss.is_boss());
     EXPECT_FLOAT_EQ(boss.hp, 0.42f * boss.max_hp);
     EXPECT_EQ(boss.phase, 2u);
     EXPECT_EQ(boss.flash_time, 0);
@@ -251,7 +251,7 @@ TEST(CaptureScene, BossSkillLeavesItsEntryPoint) {
 
     EXPECT_EQ(game.dungeon, 4u);
     const Enemy& boss = game.enemies.front();
-    ASSERT_TRUE(boss.boss);
+    ASSERT_TRUE(boss.is_boss());
     EXPECT_EQ(boss.x, 372);
     EXPECT_EQ(boss.y, 194.4f);
     EXPECT_FLOAT_EQ(boss.hp, 0.55f * boss.max_hp);

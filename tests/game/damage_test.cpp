@@ -41,7 +41,6 @@ protected:
     }
     uint32_t spawn_boss() {
         const uint32_t uid = spawn(data::EnemyType::Golem);
-        game.enemies.back().boss = true;
         game.enemies.back().kind = data::EnemyKind::Boss;
         return uid;
     }

@@ -39,7 +39,7 @@ void kill_all(Game& game) {
 
 std::size_t count_of(const Game& game, data::EnemyType id) {
     std::size_t n = 0;
-    for (const Enemy& enemy : game.enemies) n += enemy.def.type == id && !enemy.boss ? 1 : 0;
+    for (const Enemy& enemy : game.enemies) n += enemy.def.type == id && !enemy.is_boss() ? 1 : 0;
     return n;
 }
 
@@ -353,7 +353,7 @@ TEST(RoomEntry, BossRoomHoldsTheBossAndItsEscort) {
         game.next_uid = 40;
         game.enter_room(c.stage);
         ASSERT_EQ(game.enemies.size(), 1 + c.escort) << c.stage;
-        EXPECT_TRUE(game.enemies[0].boss);
+        EXPECT_TRUE(game.enemies[0].is_boss());
         EXPECT_EQ(count_of(game, c.minion), c.escort) << c.stage;
         for (std::size_t i = 1; i < game.enemies.size(); i++) {
             const Enemy& minion = game.enemies[i];
@@ -400,7 +400,7 @@ TEST(RoomEntry, TheBossRecordIsBuiltByHand) {
     EXPECT_EQ(boss.best_dist, 999);
     EXPECT_EQ(boss.phase, 1u);
     EXPECT_EQ(boss.kind, data::EnemyKind::Boss);
-    EXPECT_TRUE(boss.boss);
+    EXPECT_TRUE(boss.is_boss());
     EXPECT_FALSE(boss.dead || boss.fired);
     EXPECT_EQ(boss.attack, 0);
     EXPECT_EQ(boss.flash_time + boss.slow_time + boss.burn_time + boss.burn_dps + boss.stuck_time + boss.noclip_time +

@@ -285,22 +285,20 @@ TEST(Finish, CoinsSaturateInsteadOfWrapping) {
     EXPECT_EQ(game.meta.coins, INT32_MAX);
 }
 
-TEST(Dungeon, EntryStartsTheTeleportAndNamesTheSignatureWeapon) {
+TEST(Dungeon, EntryStartsTheTeleportAndNamesTheFirstRoom) {
     Game game = fresh();
     game.enter_dungeon();
     EXPECT_EQ(game.scene, Scene::Play);
     ASSERT_TRUE(game.transition);
     EXPECT_FLOAT_EQ(game.transition->dur, 4.5f);
-    EXPECT_EQ(game.banner, "本命武器 · 本命武器   L/R 换枪");
-    EXPECT_FLOAT_EQ(game.banner_timer, 2.2f);
+    EXPECT_EQ(game.banner, "1-1  石造地牢");
+    EXPECT_FLOAT_EQ(game.banner_timer, 1.3f);
 
     Game armed = fresh();
     armed.player = Player{};
     armed.player->weapons = {0, 3};
-    armed.player->signature = 15 + 2;
     armed.enter_dungeon();
-    EXPECT_EQ(armed.player->slot, 2u);
-    EXPECT_EQ(armed.banner, "本命武器 · 术士法杖   L/R 换枪");
+    EXPECT_EQ(armed.player->slot, 2u); // the signature weapon in hand
 }
 
 TEST(Lobby, EntryRestoresTheHero) {

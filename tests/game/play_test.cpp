@@ -53,7 +53,7 @@ struct Digest {
         add(e.colour), add(e.accent), add(e.armor), add(e.anim_time), add(e.cooldown), add(e.flash_time);
         add(e.slow_time), add(e.burn_time), add(e.burn_dps), add(e.stuck_time), add(e.best_dist), add(e.noclip_time);
         add(e.charge_time), add(e.charge_vel), add(e.phase), add(e.attack_time), add(e.attack_count), add(e.armor_time);
-        add(e.mark_time), add(e.attack), add(e.kind), add(e.dead), add(e.boss), add(e.fired);
+        add(e.mark_time), add(e.attack), add(e.kind), add(e.dead), add(e.is_boss()), add(e.fired);
     }
     void add(const Bullet& b) {
         static_assert(sizeof(Bullet) == 88, "digest every field of Bullet");
@@ -254,7 +254,7 @@ TEST(Play, EachBossRunsItsFourAttacksInOrderEntersItsSecondPhaseAndFalls) {
         Game game = in_first_room(1); // the ranger: its bow keeps it at range
         game.enter_room(dungeon * 5 + 4);
         game.transition.reset();
-        ASSERT_TRUE(!game.enemies.empty() && game.enemies[0].boss) << who;
+        ASSERT_TRUE(!game.enemies.empty() && game.enemies[0].is_boss()) << who;
         const uint32_t boss = game.enemies[0].uid;
         Player& hero = *game.player;
         hero.max_hp = hero.hp = 1e6f;

@@ -149,7 +149,7 @@ TEST(PlayerAim, BossFirstThenNearestInRangeThenWalking) {
         game.settings[data::setting::AIM] = c.aim_setting;
         for (const Enemy_& e : c.foes) {
             game.spawn_enemy(e.id, e.x, e.y);
-            game.enemies.back().boss = e.boss;
+            if (e.boss) game.enemies.back().kind = data::EnemyKind::Boss;
             game.enemies.back().dead = e.dead;
         }
         game.update_player(walking(c.mx, c.my), DT);

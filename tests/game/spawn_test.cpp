@@ -144,7 +144,7 @@ TEST(SpawnEnemy, FillsTheRecordFromTheCatalogueAndTwoDraws) {
     EXPECT_EQ(game.rng.state, replay.state);
     EXPECT_EQ(e.best_dist, 999);
     EXPECT_EQ(e.phase, 1u);
-    EXPECT_FALSE(e.boss || e.dead || e.fired);
+    EXPECT_FALSE(e.is_boss() || e.dead || e.fired);
     EXPECT_EQ(e.flash_time + e.slow_time + e.burn_time + e.stuck_time + e.noclip_time + e.charge_time, 0);
 }
 

@@ -189,7 +189,7 @@ TEST(AssassinUltimate, JumpsToTheWeakestAndPrefersOrdinaryEnemiesToBosses) {
     for (const Case& c : {Case{"a lone boss", true}, Case{"a weaker boss beside a goblin", false}}) {
         Arena arena("assassin");
         const uint32_t boss = arena.enemy_at(450, 216 + 80, 5000);
-        arena.game.find_enemy(boss)->boss = true;
+        arena.game.find_enemy(boss)->kind = data::EnemyKind::Boss;
         uint32_t expected = boss;
         if (!c.boss_only) {
             arena.enemy_at(120, 100, 9000);

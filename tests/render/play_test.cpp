@@ -92,7 +92,7 @@ Enemy boss_at(float x, float y, float hp, float max_hp) {
         .id = "boss", .name = biome.boss_name, .hp = biome.boss_hp, .radius = 28, .colour = biome.boss_colour};
     Enemy boss = placed(def, 2, x, y, hp, max_hp);
     boss.accent = biome.boss_accent;
-    boss.boss = true;
+    boss.kind = data::EnemyKind::Boss;
     return boss;
 }
 

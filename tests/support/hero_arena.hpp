@@ -49,10 +49,10 @@ inline Game with_guns(uint64_t hero, std::initializer_list<uint64_t> guns) {
     return game;
 }
 
-// A boss record made by hand: the first catalogue row with the boss flag.
+// A boss record made by hand: a catalogue row of the boss kind.
 inline void add_boss(Game& game, float x, float y) {
     game.spawn_enemy(data::EnemyType::Golem, x, y);
-    game.enemies.back().boss = true;
+    game.enemies.back().kind = data::EnemyKind::Boss;
 }
 
 } // namespace arena
