@@ -116,17 +116,19 @@ TEST(Stations, PortalBannerNamesTheFirstDungeon) {
 
 TEST(Panels, RackWalksFiveGunsToARowAndClosetFourHeroes) {
     struct Case { Panel panel; uint64_t Game::*cursor; uint64_t from; bool ControlFrame::*move; uint64_t to; };
+    // a row up or down moves by the row's length, wrapping round the whole list
+    const uint64_t guns = data::GUNS.size(), heroes = data::HEROES.size();
     const Case cases[] = {
-        {Panel::Rack, &Game::rack_cursor, 2, &ControlFrame::up, 12},
-        {Panel::Rack, &Game::rack_cursor, 0, &ControlFrame::left, 14},
-        {Panel::Rack, &Game::rack_cursor, 14, &ControlFrame::right, 0},
-        {Panel::Rack, &Game::rack_cursor, 12, &ControlFrame::down, 2},
-        {Panel::Rack, &Game::rack_cursor, 7, &ControlFrame::down, 12},
-        {Panel::Closet, &Game::closet_cursor, 1, &ControlFrame::up, 7},
-        {Panel::Closet, &Game::closet_cursor, 8, &ControlFrame::down, 2},
-        {Panel::Closet, &Game::closet_cursor, 0, &ControlFrame::left, 9},
-        {Panel::Closet, &Game::closet_cursor, 9, &ControlFrame::right, 0},
-        {Panel::Closet, &Game::closet_cursor, 5, &ControlFrame::down, 9},
+        {Panel::Rack, &Game::rack_cursor, 2, &ControlFrame::up, guns - 3},
+        {Panel::Rack, &Game::rack_cursor, 0, &ControlFrame::left, guns - 1},
+        {Panel::Rack, &Game::rack_cursor, guns - 1, &ControlFrame::right, 0},
+        {Panel::Rack, &Game::rack_cursor, guns - 3, &ControlFrame::down, 2},
+        {Panel::Rack, &Game::rack_cursor, 1, &ControlFrame::down, 6},
+        {Panel::Closet, &Game::closet_cursor, 1, &ControlFrame::up, heroes - 3},
+        {Panel::Closet, &Game::closet_cursor, heroes - 2, &ControlFrame::down, 2},
+        {Panel::Closet, &Game::closet_cursor, 0, &ControlFrame::left, heroes - 1},
+        {Panel::Closet, &Game::closet_cursor, heroes - 1, &ControlFrame::right, 0},
+        {Panel::Closet, &Game::closet_cursor, 1, &ControlFrame::down, 5},
     };
     for (const Case& c : cases) {
         Game game = lobby_with_knight();
@@ -144,6 +146,7 @@ TEST(Rack, SlotCursorRunsOverTheCarriedGuns) {
         {{0, 1}, 0, &ControlFrame::l1, 1},
         {{0, 1}, 1, &ControlFrame::r1, 0},
         {{0, 1, 2}, 2, &ControlFrame::r1, 0},
+        {{0, 1, 2}, 0, &ControlFrame::l1, 2}, // back past the first, where unsigned wrapping would not land
         {{0, 1}, 2, &ControlFrame::l1, 1}, // opened with the signature weapon selected
         {{}, 0, &ControlFrame::r1, 0},     // no gun still counts one slot
     };
@@ -244,12 +247,14 @@ TEST(Closet, APicksTheHeroUnderTheCursor) {
 }
 
 TEST(PickHero, UnlocksAtThePriceAndRefusesBelowIt) {
-    struct Case { int32_t coins; uint64_t hero; bool picked; int32_t left; const char* banner; };
+    struct Case { int32_t coins; uint64_t hero; bool picked; int32_t left; std::string banner; };
+    const uint64_t last = data::HEROES.size() - 1;
+    const int32_t last_price = static_cast<int32_t>(data::HEROES[last].price);
     const Case cases[] = {
         {60, 1, true, 0, "已解锁 游侠"},
         {59, 1, false, 59, "金币不足：游侠 需要 60"},
-        {400, 9, true, 60, "已解锁 熔盾卫士"},
-        {400, 10, false, 400, ""},
+        {last_price + 60, last, true, 60, "已解锁 " + std::string(data::HEROES[last].name)},
+        {last_price + 60, data::HEROES.size(), false, last_price + 60, ""}, // past the table
     };
     for (const Case& c : cases) {
         Game game = lobby_with_knight();
@@ -432,6 +437,15 @@ TEST(Supply, ShortOfCoinsSpendsNothing) {
     EXPECT_EQ(game.meta.coins, 2);
     EXPECT_EQ(game.player->shield, game.player->max_shield - 1);
     EXPECT_FLOAT_EQ(game.player->hp, 3);
+}
+
+TEST(Supply, ThePriceExactlyBuys) {
+    Game game = lobby_with_knight();
+    game.meta.coins = data::SUPPLY_PRICE;
+    game.player->shield = game.player->max_shield - 1;
+    EXPECT_TRUE(game.supply_buy());
+    EXPECT_EQ(game.meta.coins, 0);
+    EXPECT_EQ(game.player->shield, game.player->max_shield);
 }
 
 TEST(Supply, ShieldBeforeHealth) {
