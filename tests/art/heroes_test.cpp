@@ -240,14 +240,15 @@ TEST(HeroSprites, KeysReduceTheirArguments) {
         const char* what;
     };
     const Case same[] = {
-        {art::hero_sprite(12, false, 0, 0), art::hero_sprite(2, false, 0, 0), "hero 12 is hero 2"},
+        {art::hero_sprite(data::HEROES.size() + 2, false, 0, 0), art::hero_sprite(2, false, 0, 0), "hero count + 2 is hero 2"},
         {art::hero_sprite(3, true, 5, 1), art::hero_sprite(3, true, 1, 1), "skin 5 is skin 1"},
         {art::hero_sprite(3, true, 1, 6), art::hero_sprite(3, true, 1, 2), "frame 6 is frame 2"},
         {art::hero_sprite(4, false, 3, 0), art::hero_sprite(4, false, 0, 0), "the plain look ignores the skin"},
         {art::hero_sprite(4, false, 0, 0), art::hero_sprite(4, false, 0, 0), "asked twice"},
         {art::hero_sprite_lean(0, false, 0, 0, 9), art::hero_sprite_lean(0, false, 0, 0, 3), "lean 9 is lean 3"},
         {art::hero_sprite_lean(0, false, 0, 0, -4), art::hero_sprite_lean(0, false, 0, 0, -3), "lean -4 is -3"},
-        {art::hero_sprite_lean(19, true, 4, 5, 1), art::hero_sprite_lean(9, true, 0, 1, 1), "lean key wraps"},
+        {art::hero_sprite_lean(2 * data::HEROES.size() - 1, true, 4, 5, 1),
+         art::hero_sprite_lean(data::HEROES.size() - 1, true, 0, 1, 1), "lean key wraps"},
     };
     for (const Case& c : same) EXPECT_EQ(c.a.get(), c.b.get()) << c.what;
 

@@ -235,25 +235,32 @@ TEST(WeaponSprite, EveryWeaponHasItsOwnArt) {
     }
     EXPECT_EQ(icons.size(), data::WEAPON_COUNT);
     std::set<std::vector<uint32_t>> shots;
+    std::size_t shooters = 0;
     for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w)
-        if (!is_melee(w)) shots.insert(sprite_pixels(*art::bullet_sprite(w, 0)).pixels);
-    EXPECT_EQ(shots.size(), 19u);  // the magic bow and the ranger's longbow shoot the same green arrow
+        if (!is_melee(w)) {
+            shooters++;
+            shots.insert(sprite_pixels(*art::bullet_sprite(w, 0)).pixels);
+        }
+    // every weapon that shoots has a projectile of its own, but for one pair:
+    // the magic bow and the ranger's longbow shoot the same green arrow
+    EXPECT_EQ(shots.size(), shooters - 1);
 }
 
 // An id past the last reads the row the weapon table gives it: the same
 // signature weapon, never a gun.
 TEST(WeaponSprite, CacheAndFolding) {
-    EXPECT_EQ(art::gun_sprite(27).get(), art::gun_sprite(17).get());
+    constexpr uint32_t guns = data::GUNS.size(), weapons = data::WEAPON_COUNT, signatures = data::SIGNATURES.size();
+    EXPECT_EQ(art::gun_sprite(weapons + 2).get(), art::gun_sprite(guns + 2).get());
     EXPECT_EQ(art::cache().sprites.at(art::icon_key(2)).get(), art::gun_sprite(2).get());
-    EXPECT_EQ(art::gun_sprite_dir(27, 4).get(), art::gun_sprite_dir(17, 1).get());
+    EXPECT_EQ(art::gun_sprite_dir(weapons + 2, 4).get(), art::gun_sprite_dir(guns + 2, 1).get());
     EXPECT_EQ(art::cache().sprites.at(art::held_key(2, 1)).get(), art::gun_sprite_dir(2, 1).get());
-    EXPECT_EQ(art::melee_sprite(45, 5, 4).get(), art::melee_sprite(15, 2, 1).get());
-    EXPECT_EQ(art::cache().sprites.at(art::melee_key(15, 2, 1)).get(), art::melee_sprite(15, 2, 1).get());
-    EXPECT_EQ(art::bullet_sprite(26, 5).get(), art::bullet_sprite(16, 2).get());
+    EXPECT_EQ(art::melee_sprite(weapons + signatures, 5, 4).get(), art::melee_sprite(guns, 2, 1).get());
+    EXPECT_EQ(art::cache().sprites.at(art::melee_key(guns, 2, 1)).get(), art::melee_sprite(guns, 2, 1).get());
+    EXPECT_EQ(art::bullet_sprite(weapons + 1, 5).get(), art::bullet_sprite(guns + 1, 2).get());
     EXPECT_EQ(art::cache().sprites.at(art::bullet_key(1, 2)).get(), art::bullet_sprite(1, 2).get());
     EXPECT_EQ(art::gun_sprite(data::NO_WEAPON).get(), art::gun_sprite(data::fold_weapon(data::NO_WEAPON)).get());
     // The same art in two families is still two entries.
-    EXPECT_NE(art::melee_sprite(15, 1, 0).get(), art::gun_sprite_dir(15, 0).get());
+    EXPECT_NE(art::melee_sprite(guns, 1, 0).get(), art::gun_sprite_dir(guns, 0).get());
     EXPECT_NE(art::gun_sprite(0).get(), art::gun_sprite_dir(0, 0).get());
 }
 

@@ -259,14 +259,31 @@ def measure(text, size):
     return int(sum(widths[ord(c) - 32] for c in text) * size / 10 + (len(text) - 1) * (size // 10))
 
 
+def data_source(name):
+    with open(os.path.join(SOURCE, "src", "data", name), encoding="utf-8") as f:
+        return f.read()
+
+
+def hero_count():
+    """The rows of the hero table, as the closet and the save box count them."""
+    return len(re.findall(r"\.number = \d+, \.kind = HeroKind::", data_source("heroes.hpp")))
+
+
+def run_rooms():
+    """The rooms of a whole run: every dungeon's rooms."""
+    dungeons = len(re.findall(r"\.boss_hp = ", data_source("enemies.hpp")))
+    per_dungeon = int(re.search(r"ROOMS_PER_DUNGEON = (\d+);", data_source("run_limits.hpp")).group(1))
+    return dungeons * per_dungeon
+
+
 # A number or label in each kind of screen: the scene, the text, where it
 # stands on the logical screen (its left edge, or its right edge when
 # right-aligned) and its size.
 SMALL_TEXTS = (
     ("fight", "HP 7/10", 156, 9, 9, False),        # in the health bar
-    ("title", " 1/10", 528, 410, 8, False),        # heroes owned, in the save box
+    ("title", f" 1/{hero_count()}", 528, 410, 8, False),  # heroes owned, in the save box
     ("heroes", "HP10 SH3 SPD190", 68, 58, 7, False),  # the closet's first card
-    ("dead", "6/30", 450, 150, 11, True),          # rooms cleared, on the results
+    ("dead", f"6/{run_rooms()}", 450, 150, 11, True),     # rooms cleared, on the results
 )
 SMALL_SIZE = (480, 320)
 

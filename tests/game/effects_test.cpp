@@ -99,13 +99,15 @@ TEST_F(Effects, ImpactSparksTakeColourBEveryThirdFromTheFirst) {
 
 TEST_F(Effects, ImpactShakeFollowsTheRowAndTheSetting) {
     struct Case { uint64_t weapon; uint64_t shake_setting; float before, after; uint32_t colour; };
+    const uint64_t past_the_table = data::GUNS.size() + data::SIGNATURES.size();
+    const data::ImpactDef& unarmed = data::IMPACTS[data::fold_weapon(data::NO_WEAPON)];
     const Case cases[] = {
         {5, 1, 0, 5, 0xffe066},                  // grenade launcher
         {5, 1, 7, 7, 0xffe066},                  // never lowered
         {5, 0, 0, 0, 0xffe066},                  // setting off
         {0, 1, 0, 0, 0xfff3c4},                  // the pistol does not shake
-        {data::NO_WEAPON, 1, 0, 1, 0xffffff},    // unarmed rounds land on the sword's row
-        {37, 1, 0, 2, 0xf0e0ff},                 // folded as the weapon table folds it: the mage's staff
+        {data::NO_WEAPON, 1, 0, unarmed.shake, unarmed.colour_b}, // unarmed rounds land on a signature weapon's row
+        {past_the_table + std::size_t(data::HeroKind::Mage), 1, 0, 2, 0xf0e0ff}, // folded: the mage's staff
     };
     for (const Case& c : cases) {
         game.parts.clear();

@@ -46,11 +46,11 @@ TEST(Rng, DrawsStayInRangeAndOneFoldsToZero) {
 
 TEST(Construction, ClampsTheSavedHeroAndSkin) {
     Meta meta;
-    meta.hero = 15;
+    meta.hero = data::HEROES.size() + 5;
     meta.skin = 6;
     Game game = Game::with_meta(7, meta, false);
-    EXPECT_EQ(game.hero_index, 9u);
-    EXPECT_EQ(game.hero_def.id, data::HEROES[9].id);
+    EXPECT_EQ(game.hero_index, data::HEROES.size() - 1); // the last hero
+    EXPECT_EQ(game.hero_def.id, data::HEROES.back().id);
     EXPECT_EQ(game.skin_index, 2u);
     EXPECT_EQ(game.rng.state, 7u);
     EXPECT_EQ(game.settings, (std::array<uint64_t, 8>{2, 2, 1, 1, 1, 1, 1, 1}));

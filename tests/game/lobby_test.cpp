@@ -400,7 +400,7 @@ TEST(SetHero, ElsewhereOnlyTheHeroRowChanges) {
     old.hp = 4;
     old.shield = 1;
     old.power = 2.5f;
-    game.set_hero(12); // wraps to hero 2
+    game.set_hero(data::HEROES.size() + 2); // wraps to hero 2
     const Player& p = *game.player;
     EXPECT_EQ(game.hero_index, 2u);
     EXPECT_EQ(p.hero.id, "mage");

@@ -1,4 +1,5 @@
 #include "data/run_limits.hpp"
+#include "data/weapons.hpp"
 #include "meta/fields.hpp"
 #include "meta/meta.hpp"
 
@@ -103,6 +104,8 @@ TEST(MetaParse, FileContents) {
         std::string text;
         Meta expected;
     };
+    const std::string past_the_heroes = std::to_string(data::HEROES.size()); // the first number no hero has
+    const std::string past_the_guns = std::to_string(data::GUNS.size());
     const Case cases[] = {
         {"empty file", "", Meta{}},
         {"coins with a plus and spaces", "coins= +25 \n", Meta{.coins = 25}},
@@ -119,19 +122,19 @@ TEST(MetaParse, FileContents) {
         {"lone signs and empty values", "coins=+\ncoins=-\ncoins=\ncoins=+-3\ncoins=1 2", Meta{}},
         {"equals sign in the value", "coins==5", Meta{}},
         {"unknown keys, no equals sign, case", "Coins=50\ncoins\ngold=3\n=4\n", Meta{}},
-        {"owned pieces 3, 12, x, 5", "owned=3,12,x,5\n", Meta{.owned = {0, 3, 5}}},
+        {"owned pieces 3, past the heroes, x, 5", "owned=3," + past_the_heroes + ",x,5\n", Meta{.owned = {0, 3, 5}}},
         {"owned keeps each hero once", "owned=0, 2 ,2,0,2", Meta{.owned = {0, 2}}},
-        {"owned without a valid index", "owned=4\nowned=x,12,-1\n", Meta{.owned = {0, 4}}},
+        {"owned without a valid index", "owned=4\nowned=x," + past_the_heroes + ",-1\n", Meta{.owned = {0, 4}}},
         {"owned past 64 bits", "owned=18446744073709551616,4", Meta{.owned = {0, 4}}},
         {"hero not owned", "owned=0,2\nhero=4\n", Meta{.owned = {0, 2}}},
         {"hero owned", "hero=2\nowned=2\n", Meta{.owned = {0, 2}, .hero = 2}},
-        {"hero 10 is not taken", "owned=0,3\nhero=3\nhero=10", Meta{.owned = {0, 3}, .hero = 3}},
+        {"a hero past the table is not taken", "owned=0,3\nhero=3\nhero=" + past_the_heroes, Meta{.owned = {0, 3}, .hero = 3}},
         {"hero past 64 bits", "owned=0,3\nhero=3\nhero=18446744073709551616", Meta{.owned = {0, 3}, .hero = 3}},
         {"skin 6", "skin=6", Meta{.skin = 2}},
         {"skin at the top of 64 bits", "skin=18446744073709551615", Meta{.skin = 3}},
         {"skin past 64 bits", "skin=1\nskin=18446744073709551616", Meta{.skin = 1}},
         {"weapons 14", "weapons=14", Meta{.weapons = {14, 1}}},
-        {"weapons 20 and 3", "weapons=20,3", Meta{.weapons = {3, 1}}},
+        {"a weapon past the guns, and 3", "weapons=" + past_the_guns + ",3", Meta{.weapons = {3, 1}}},
         {"weapons beyond the second", "weapons=7, 9 ,11", Meta{.weapons = {7, 9}}},
         {"weapons all invalid", "weapons=x,15,-2", Meta{}},
         {"weapons over an earlier line", "weapons=5,6\nweapons=,2", Meta{.weapons = {2, 6}}},
@@ -171,7 +174,7 @@ TEST(MetaParse, RunLine) {
         std::optional<::Run> expected;
     };
     ::Run clamped;
-    clamped.hero = 3;
+    clamped.hero = 3; // folded from the count of heroes and 3
     clamped.skin = 2;
     clamped.crit_chance = 0.9f;
     clamped.burn_rounds = clamped.frost_rounds = true;
@@ -204,7 +207,7 @@ TEST(MetaParse, RunLine) {
         {"nineteen fields", "3,1,7,16,12.5,4,2,1.25,0.15,165,1.2,1.5,0.8,0.05,1,1,0,42,88", std::nullopt},
         {"empty value", "", std::nullopt},
         {"every piece empty", ",,,,,,,,,,,,,,,,,,,", ::Run{}},
-        {"out of range", "13,6,-5,0,0,-2,-1,-3,1.5,10,0.1,0.2,0.1,-0.5,-4,2,-1,-9,-8,99|x", clamped},
+        {"out of range", std::to_string(data::HEROES.size() + 3) + ",6,-5,0,0,-2,-1,-3,1.5,10,0.1,0.2,0.1,-0.5,-4,2,-1,-9,-8,99|x", clamped},
         {"unreadable, non-finite and overflowing",
          "2147483648,x,+-1,nan,inf,99999999999,1e3,abc,-nan,infinity,1e60,,+,0x10,++1, 7 ,+3,2147483647,+12, 4 | 14 | 15 ",
          unreadable},

@@ -191,11 +191,11 @@ TEST(MenuHero, NumbersInTheirForms) {
     EXPECT_TRUE(shows(screen, "击杀 12   总伤害 88", 10, LABEL, 40, 184));
 
     game.player.reset();
-    game.hero_index = 14; // past the table: the last hero
+    game.hero_index = data::HEROES.size() + 4; // past the table: the last hero
     const auto waiting = menu(game);
     EXPECT_TRUE(shows(waiting, "先在大厅开始一局", 14, GOLD, 40, 68));
-    EXPECT_TRUE(shows(waiting, "X  能量壁垒", 11, ACCENT, 40, 98));
-    EXPECT_TRUE(shows(waiting, "Y  熔岩迸发", 11, GOLD, 40, 118));
+    EXPECT_TRUE(shows(waiting, "X  " + std::string(data::HEROES.back().skill_name), 11, ACCENT, 40, 98));
+    EXPECT_TRUE(shows(waiting, "Y  " + std::string(data::HEROES.back().ult_name), 11, GOLD, 40, 118));
 }
 
 TEST(MenuGear, CarriedGunsWithRoundsAndCapacity) {
@@ -248,7 +248,7 @@ TEST(MenuProgress, PlaceInTheRun) {
     }
     const auto screen = menu(game);
     EXPECT_TRUE(shows(screen, "金币 99", 14, GOLD, 40, 68));
-    EXPECT_TRUE(shows(screen, "角色解锁 1/10", 11, NAME, 40, 94));
+    EXPECT_TRUE(shows(screen, "角色解锁 1/" + std::to_string(data::HEROES.size()), 11, NAME, 40, 94));
     EXPECT_TRUE(shows(screen, "种子 7", 9, gfx::rgb(0x6E6484), 40, 154));
 }
 
@@ -387,11 +387,12 @@ TEST(Closet, DetailBoxDescribesTheHeroInUse) {
 
 TEST(Closet, ClampsHeroAndSkinNumbers) {
     Game game = fresh(7);
-    game.hero_index = 12;
+    game.hero_index = data::HEROES.size() + 2;
     game.skin_index = 9;
     const auto screen = record([&] { render::draw_closet(game); });
-    EXPECT_TRUE(shows(screen, "熔盾卫士", 16, GOLD, 112, 278));
-    const auto sprite = record([] { art::blit(*art::hero_sprite(9, true, 3, 0), 1, 0, false, 574, 414, 3.5f); });
+    EXPECT_TRUE(shows(screen, data::HEROES.back().name, 16, GOLD, 112, 278)); // the last hero
+    const uint32_t last = data::HEROES.size() - 1;
+    const auto sprite = record([&] { art::blit(*art::hero_sprite(last, true, 3, 0), 1, 0, false, 574, 414, 3.5f); });
     EXPECT_TRUE(find(screen, sprite).has_value());
 }
 
@@ -407,7 +408,7 @@ TEST(Closet, CardsShowLocksPricesAndSkins) {
     EXPECT_TRUE(shows(screen, "HP10 SH3 SPD190", 7, LABEL, 24 + 44, 41 + 17));
     EXPECT_TRUE(has_rect(screen, 70 + 118 * 2, 228, 110, 22, gfx::rgb(0x16243A)));
     EXPECT_TRUE(has_rect(screen, 70, 228, 110, 22, gfx::rgb(0x0F1526)));
-    EXPECT_TRUE(shows(screen, "金币 10   已解锁 2/10", 10, GOLD, 24, 254));
+    EXPECT_TRUE(shows(screen, "金币 10   已解锁 2/" + std::to_string(data::HEROES.size()), 10, GOLD, 24, 254));
 }
 
 // Each hero card stacks its name, numbers, skill and state without two of

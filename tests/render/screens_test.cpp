@@ -1,5 +1,6 @@
 // The title screen and the results screen, read back from the recorder.
 #include "data/heroes.hpp"
+#include "data/run_limits.hpp"
 #include "game/game.hpp"
 #include "render/views.hpp"
 
@@ -69,7 +70,8 @@ TEST(Title, SaveBoxClampsHeroAndSkinNumbers) {
         uint64_t hero, skin;
         std::size_t hero_row, skin_row;
     };
-    const Case cases[] = {{3, 1, 3, 1}, {15, 7, 9, 3}, {UINT64_MAX, UINT64_MAX, 9, 3}};
+    const std::size_t last = data::HEROES.size() - 1;
+    const Case cases[] = {{3, 1, 3, 1}, {last + 6, 7, last, 3}, {UINT64_MAX, UINT64_MAX, last, 3}};
     for (const Case& c : cases) {
         Game game = fresh(7);
         game.meta.hero = c.hero;
@@ -80,7 +82,7 @@ TEST(Title, SaveBoxClampsHeroAndSkinNumbers) {
         EXPECT_TRUE(shows(screen, data::HEROES[c.hero_row].name, 11, SOFT, 496, 372)) << c.hero;
         EXPECT_TRUE(shows(screen, data::SKINS[c.skin_row].name, 8, LABEL, 496, 392)) << c.skin;
         EXPECT_TRUE(shows_right(screen, "345 金", 12, GOLD, 620, 354));
-        EXPECT_TRUE(shows(screen, "角色 3/10", 8, LABEL, 496, 410));
+        EXPECT_TRUE(shows(screen, "角色 3/" + std::to_string(data::HEROES.size()), 8, LABEL, 496, 410));
     }
 }
 
@@ -90,15 +92,16 @@ TEST(Title, SaveBoxLinesAndKeyHintsStandApart) {
     for (const bool saved_run : {false, true}) {
         Game game = fresh(7);
         game.meta.coins = 99999;
-        if (saved_run) game.meta.run = ::Run{.stage = 29};
+        const std::string rooms = std::to_string(data::RUN_ROOMS);
+        if (saved_run) game.meta.run = ::Run{.stage = data::RUN_ROOMS - 1};
         const auto screen = title(game);
         const std::vector<Placed> lines{
             {"存档", 12, LABEL, 496, 354},
             {"99999 金", 12, GOLD, 620, 354, true},
             {std::string(data::HEROES[0].name), 11, SOFT, 496, 372},
             {std::string(data::SKINS[0].name), 8, LABEL, 496, 392},
-            {"角色 1/10", 8, LABEL, 496, 410},
-            {saved_run ? "冒险 30/30" : "无进行中冒险", 8, gfx::rgb(0xFFE9A8, 230), 496, 428},
+            {"角色 1/" + std::to_string(data::HEROES.size()), 8, LABEL, 496, 410},
+            {saved_run ? "冒险 " + rooms + "/" + rooms : "无进行中冒险", 8, gfx::rgb(0xFFE9A8, 230), 496, 428},
         };
         SCOPED_TRACE(saved_run);
         expect_apart(screen, lines, {}, 1);
