@@ -7,6 +7,7 @@
 #include "art/heroes.hpp"
 #include "art/weapons.hpp"
 #include "data/enemies.hpp"
+#include "data/weapons.hpp"
 
 #include "support/gfx_record.hpp"
 
@@ -16,10 +17,10 @@
 
 namespace {
 
-// Every plain hero sprite: ten heroes, five looks, four frames.
+// Every plain hero sprite: every hero, five looks, four frames.
 std::vector<art::SpriteRef> every_hero() {
     std::vector<art::SpriteRef> sprites;
-    for (uint32_t hero = 0; hero < 10; ++hero)
+    for (uint32_t hero = 0; hero < data::HEROES.size(); ++hero)
         for (uint32_t look = 0; look < 5; ++look)
             for (uint32_t frame = 0; frame < 4; ++frame)
                 sprites.push_back(art::hero_sprite(hero, look > 0, look - 1, frame));
@@ -52,16 +53,16 @@ void BM_HeroCacheHit(benchmark::State& state) {
     every_hero();
     uint32_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(art::hero_sprite(i % 10, i % 3 == 0, i % 4, i % 4));
+        benchmark::DoNotOptimize(art::hero_sprite(i % data::HEROES.size(), i % 3 == 0, i % 4, i % 4));
         ++i;
     }
 }
 BENCHMARK(BM_HeroCacheHit);
 
-// Every key the hero families can produce: 200 plain and 1400 leaning sprites.
+// Every key the hero families can produce: 20 plain and 140 leaning sprites a hero.
 size_t paint_heroes() {
     size_t painted = 0;
-    for (uint32_t hero = 0; hero < 10; ++hero)
+    for (uint32_t hero = 0; hero < data::HEROES.size(); ++hero)
         for (uint32_t look = 0; look < 5; ++look)
             for (uint32_t frame = 0; frame < 4; ++frame) {
                 benchmark::DoNotOptimize(art::hero_sprite(hero, look > 0, look - 1, frame));
@@ -72,7 +73,7 @@ size_t paint_heroes() {
     return painted;
 }
 
-constexpr uint32_t WEAPONS = 25;
+constexpr uint32_t WEAPONS = data::WEAPON_COUNT;
 
 // Every enemy of the catalogue in its own colour, and every boss, in all four frames.
 size_t paint_foes() {
@@ -141,7 +142,7 @@ BENCHMARK(BM_BlitBoss);
 
 void BM_BlitHeldGun(benchmark::State& state) {
     std::vector<art::SpriteRef> sprites;
-    for (uint32_t w = 0; w < 15; ++w)
+    for (uint32_t w = 0; w < data::GUNS.size(); ++w)
         for (uint32_t dir = 0; dir < 3; ++dir) sprites.push_back(art::gun_sprite_dir(w, dir));
     blit_all(state, sprites, 2);
 }

@@ -15,10 +15,6 @@ constexpr float FRAME = 1.0f / 60;
 constexpr uint32_t BULLETS = 300;
 constexpr uint32_t ENEMIES = 14;
 
-constexpr std::array<data::WeaponKind, 8> KINDS = {
-    data::WeaponKind::Plain,    data::WeaponKind::Pierce, data::WeaponKind::Explosive, data::WeaponKind::Ricochet,
-    data::WeaponKind::Charge,   data::WeaponKind::Homing, data::WeaponKind::Flame,     data::WeaponKind::Frost,
-};
 
 Game fight(uint32_t crowd) {
     Game game = arena::with_hero(arena::KNIGHT);
@@ -30,8 +26,8 @@ Game fight(uint32_t crowd) {
     for (uint32_t i = 0; i < BULLETS * crowd; i++) {
         Bullet bullet;
         bullet.friendly = i % 4 != 0; // a quarter are the enemies' shots
-        bullet.kind = bullet.friendly ? KINDS[i % KINDS.size()] : (i % 8 == 0 ? data::WeaponKind::Homing : data::WeaponKind::Plain);
-        bullet.weapon = bullet.friendly ? i % 15 : data::NO_WEAPON;
+        bullet.kind = bullet.friendly ? static_cast<data::WeaponKind>(i % data::WEAPON_KIND_COUNT) : (i % 8 == 0 ? data::WeaponKind::Homing : data::WeaponKind::Plain);
+        bullet.weapon = bullet.friendly ? i % data::GUNS.size() : data::NO_WEAPON;
         bullet.pos = {rng.rand_range(30, 570), rng.rand_range(30, 402)};
         bullet.dir = from_angle(rng.rand() * 2 * std::numbers::pi_v<float>);
         bullet.radius = 4;

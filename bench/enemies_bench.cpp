@@ -10,11 +10,10 @@ namespace {
 
 // Every kind, spread over the room in rows, none touching the hero or each other.
 std::vector<Enemy> line_up(Game& game, int count) {
-    const data::EnemyType kinds[] = {data::EnemyType::Goblin, data::EnemyType::Skeleton, data::EnemyType::Golem, data::EnemyType::Wisp, data::EnemyType::Bug, data::EnemyType::Beast, data::EnemyType::Warden, data::EnemyType::Shaman};
     for (int i = 0; i < count; i++) {
         const float x = 60 + 40 * static_cast<float>(i % 13);
         const float y = 60 + 22 * static_cast<float>((i / 13) % 14);
-        game.spawn_enemy(kinds[i % 8], x, y);
+        game.spawn_enemy(data::ENEMIES[i % data::ENEMIES.size()].type, x, y);
     }
     return game.enemies;
 }

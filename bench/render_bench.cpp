@@ -59,7 +59,7 @@ Game crowded_fight() {
         bullet.pos = {20 + float((i * 37) % 560), 20 + float((i * 53) % 390)};
         bullet.dir = {std::cos(angle), std::sin(angle)};
         // one round in three is an enemy's shot, the rest the hero's guns
-        bullet.weapon = i % 3 == 0 ? data::NO_WEAPON : uint64_t(i % 15);
+        bullet.weapon = i % 3 == 0 ? data::NO_WEAPON : uint64_t(i % data::GUNS.size());
         bullet.radius = i % 3 == 0 ? 5 : data::weapon(bullet.weapon).size;
         bullet.colour = 0xFFD966;
         bullet.friendly = i % 3 != 0;

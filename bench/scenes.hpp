@@ -32,9 +32,8 @@ inline Game crowded_room(int scale) {
     hero.weapons = {1};
     hero.slot = 0;
     hero.ammo[1] = 1000000;
-    const data::EnemyType kinds[] = {data::EnemyType::Goblin, data::EnemyType::Skeleton, data::EnemyType::Golem, data::EnemyType::Wisp, data::EnemyType::Bug, data::EnemyType::Beast, data::EnemyType::Warden, data::EnemyType::Shaman};
     for (int i = 0; i < 14 * scale; i++)
-        game.spawn_enemy(kinds[i % 8], 260 + float(i % 12) * 26, 60 + float((i / 12) % 13) * 26);
+        game.spawn_enemy(data::ENEMIES[i % data::ENEMIES.size()].type, 260 + float(i % 12) * 26, 60 + float((i / 12) % 13) * 26);
     for (int i = 0; i < 300 * scale; i++) {
         Bullet b;
         b.pos = {40 + float(i % 50) * 11, 30 + float(i / 50 % 36) * 10};

@@ -1,11 +1,13 @@
 // Skills: what each hero's skill sets going, and the edges of the ring, the
 // blink and the barrier.
+#include "support/digest.hpp"
 #include "support/power_arena.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,6 +35,19 @@ TEST(Skill, EveryUseStartsTheHerosCooldownAndNamesTheSkill) {
         EXPECT_FLOAT_EQ(arena.hero().skill_cd, row.skill_cd) << row.id;
         EXPECT_EQ(arena.game.banner, row.skill_name) << row.id;
         EXPECT_FLOAT_EQ(arena.game.banner_timer, 1.1f) << row.id;
+    }
+}
+
+// Beyond its cooldown and its name, every hero's skill changes the field: a
+// hero whose case does nothing shows here.
+TEST(Skill, EveryHerosSkillDoesSomething) {
+    for (const data::HeroDef& row : data::HEROES) {
+        Arena used(row.id), idle(row.id);
+        for (Arena* arena : {&used, &idle}) arena->enemy_at(420, 216);
+        used.game.use_skill();
+        idle.hero().skill_cd = used.hero().skill_cd;
+        idle.game.show_banner(std::string(row.skill_name), 1.1f);
+        EXPECT_NE(digest(used.game), digest(idle.game)) << row.id;
     }
 }
 

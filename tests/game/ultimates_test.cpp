@@ -1,5 +1,6 @@
 // Ultimates: the gate of charge and cool-down, each hero's effect on the
 // enemies living when it starts, and the arrows of the shade's rain.
+#include "support/digest.hpp"
 #include "support/power_arena.hpp"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,23 @@ TEST(Ultimate, UseSpendsTheChargeStartsTheCooldownAndAnnouncesIt) {
         EXPECT_FLOAT_EQ(arena.game.banner_timer, 1.8f);
         EXPECT_FLOAT_EQ(arena.game.shake, shake_on ? 12 : 2);
         EXPECT_FALSE(arena.game.use_ultimate()); // charge and cool-down both lock it again
+    }
+}
+
+// Beyond the charge, the cooldown and the sound, every hero's ultimate
+// changes the field: a hero whose case does nothing shows here.
+TEST(Ultimate, EveryHerosUltimateDoesSomething) {
+    for (const data::HeroDef& row : data::HEROES) {
+        Arena used(row.id), idle(row.id);
+        for (Arena* arena : {&used, &idle}) arena->enemy_at(420, 216);
+        used.charge();
+        ASSERT_TRUE(used.game.use_ultimate()) << row.id;
+        Player& still = idle.hero();
+        still.invuln = used.hero().invuln;
+        still.ult_charge = used.hero().ult_charge;
+        still.ult_cd = used.hero().ult_cd;
+        idle.game.banner = used.game.banner; // an ultimate's name is its own to show
+        EXPECT_NE(digest(used.game), digest(idle.game)) << row.id;
     }
 }
 
