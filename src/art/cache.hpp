@@ -19,8 +19,9 @@ struct Cache {
 // The one cache, created empty on first call.
 Cache& cache();
 
-// Keys. Each reduces its arguments as the family does (hero modulo 10, skin and
-// frame modulo 4, directions and phases modulo 3, weapons modulo 25).
+// Keys. Each reduces its arguments as the family does (hero modulo the heroes,
+// skin and frame modulo 4, directions and phases modulo 3, weapons folded as
+// the weapon table folds them).
 uint64_t hero_key(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame);
 uint64_t hero_lean_key(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame, int32_t lean);
 uint64_t enemy_key(uint32_t kind_code, uint32_t colour, uint32_t frame);

@@ -15,7 +15,7 @@ namespace art {
 // What the painter of an enemy type needs and where the view puts its feet.
 struct EnemyModel {
     data::EnemyType type = {}; // the catalogue row it draws
-    uint32_t kind_code = 0;    // cache kind code, 0..8 (the boss has its own key)
+    uint32_t kind_code = 0;    // cache kind code, one of its own (the boss has its own key)
     int32_t width = 0;         // canvas pixels
     int32_t height = 0;        // canvas pixels
     int32_t anchor_x = 0;      // canvas pixels; the sprite's anchor is one more

@@ -1,4 +1,4 @@
-// The fifteen gun painters, all on the 24 × 12 weapon canvas from the weapon
+// The gun painters, all on the 24 × 12 weapon canvas from the weapon
 // palette: muzzle to the right, grip or stock (wood, slots 4 and 5) low left.
 #include "art/weapons.hpp"
 

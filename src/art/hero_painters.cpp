@@ -1,4 +1,4 @@
-// The ten hero painters on the 16 x 22 canvas (column, row). All share one
+// The hero painters on the 16 x 22 canvas (column, row). All share one
 // body plan: legs at columns 5 and 8 from row 18 and feet on row 21, both
 // lifted by the pose; a torso of 8 columns from row 11; arms at columns 2-3
 // and 12-13; a head from row 1-3 down to row 10; the signature weapon on the

@@ -1,4 +1,4 @@
-// The ten heroes: their palettes, their painters on a 16 x 22 canvas and the
+// The heroes: their palettes, their painters on a 16 x 22 canvas and the
 // cached sprites the play view and the menus draw.
 #pragma once
 
@@ -28,7 +28,7 @@ Palette hero_pal(const data::HeroDef& hero, bool skinned, uint32_t skin);
 // The model of a hero.
 HeroModel hero_draw(data::HeroKind kind);
 
-// A hero in a look and walk frame: index modulo 10, skin and frame modulo 4.
+// A hero in a look and walk frame: index modulo the heroes, skin and frame modulo 4.
 SpriteRef hero_sprite(uint32_t hero, bool skinned, uint32_t skin, uint32_t frame);
 // The same without its weapon and leaning by lean pixels at the top (clamped
 // to -3..3); drawn while a melee weapon is held or swung.

@@ -1,4 +1,4 @@
-// The ten signature weapons, one per hero, on the 24 × 12 weapon canvas.
+// The signature weapons, one per hero, on the 24 × 12 weapon canvas.
 #include "art/weapons.hpp"
 
 #include "data/weapons.hpp"

@@ -24,7 +24,7 @@ using WeaponPainter = void (*)(Canvas&, const Palette&);
 // weapons.cpp
 // The eight weapon colours from a weapon's colour; slot 3 is the outline.
 Palette weapon_pal(uint32_t colour);
-// The icon of the menus and the heads-up display. Ids modulo 25 throughout.
+// The icon of the menus and the heads-up display. Ids folded as the weapon table folds them (data::fold_weapon) throughout.
 SpriteRef gun_sprite(uint64_t weapon);
 // The weapon in the hero's hands, sideways, muzzle down or muzzle up (direction modulo 3).
 SpriteRef gun_sprite_dir(uint64_t weapon, uint32_t direction);
@@ -58,7 +58,7 @@ void doom_cannon(Canvas& c, const Palette& p);
 void sig_art(uint32_t hero, Canvas& c, const Palette& p);
 
 // projectiles.cpp
-// The projectile of a weapon id (modulo 25) into a 10 × 6 canvas; melee weapons fire none.
+// The projectile of a weapon id (folded) into a 10 × 6 canvas; melee weapons fire none.
 void projectile_art(uint64_t weapon, Canvas& c, const Palette& p);
 
 } // namespace art

@@ -1,4 +1,4 @@
-// Enemy behaviour: timers, burn, the six kinds' movement and attacks, the jam
+// Enemy behaviour: timers, burn, the kinds' movement and attacks, the jam
 // guard and contact damage. Bosses branch off to boss.cpp.
 //
 // Anything called from the walk may kill enemies (kill_uid, explode_at) or

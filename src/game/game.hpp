@@ -80,8 +80,8 @@ struct Game {
     uint64_t saves_handed = 0;             // snapshots of the record this game has handed to the file's writer
     uint64_t title_save = 0;               // the writer's number of the snapshot the title's notice waits for; 0: none
     uint64_t seed = 0;                     // base seed of every run and room
-    uint64_t hero_index = 0;               // selected hero, 0..9
-    uint64_t skin_index = 0;               // selected skin, 0..3
+    uint64_t hero_index = 0;               // selected hero, a row of HEROES
+    uint64_t skin_index = 0;               // selected skin, a row of SKINS
     data::HeroDef hero_def{};              // copy of the selected hero's row
     std::array<uint64_t, data::SETTINGS.size()> settings{}; // fps, volume, shake, numbers, bars, particles, aim, texture
 
@@ -92,10 +92,10 @@ struct Game {
     MenuTab menu_tab = MenuTab::Hero;      // menu tab
     uint64_t menu_row = 0;                 // row of the settings tab
     uint64_t offer_row = 0;                // upgrade offer row, 0..2
-    uint64_t rack_cursor = 0;              // rack gun cursor, 0..14
+    uint64_t rack_cursor = 0;              // rack gun cursor, a row of GUNS
     uint64_t rack_slot = 0;                // rack slot cursor
-    uint64_t closet_cursor = 0;            // closet hero cursor, 0..9
-    uint64_t gallery_cursor = 0;           // gallery gun cursor, 0..14
+    uint64_t closet_cursor = 0;            // closet hero cursor, a row of HEROES
+    uint64_t gallery_cursor = 0;           // gallery gun cursor, a row of GUNS
     std::string notice;                    // title-screen message
     float notice_timer = 0;                // s the notice stays
     std::string banner;                    // lobby and play message
@@ -112,8 +112,8 @@ struct Game {
     std::optional<Player> player;          // the hero on the field
     std::vector<RoomInfo> rooms;           // the floor plan: 30 rooms
     uint64_t stage = 0;                    // index of the current room in rooms
-    uint64_t dungeon = 0;                  // 0..5, copied from the current room
-    uint64_t floor_room = 0;               // 0..4, copied from the current room
+    uint64_t dungeon = 0;                  // the dungeon, a row of BIOMES; copied from the current room
+    uint64_t floor_room = 0;               // room within the dungeon; copied from the current room
     std::optional<Room> room;              // the loaded room
     std::vector<Enemy> enemies;            // live enemies, in spawn order
     uint32_t next_uid = 1;                 // uid of the next enemy

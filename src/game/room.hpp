@@ -20,8 +20,8 @@ inline constexpr std::size_t ROOM_KIND_COUNT = static_cast<std::size_t>(RoomKind
 
 // One room of the run's floor plan.
 struct RoomInfo {
-    uint64_t dungeon = 0;            // 0..5; also selects the biome
-    uint64_t index = 0;              // room number within the dungeon, 0..4
+    uint64_t dungeon = 0;            // a row of BIOMES: the biome
+    uint64_t index = 0;              // room number within the dungeon, from 0
     RoomKind kind = RoomKind::Lobby; // what the room holds
 };
 

@@ -1,4 +1,4 @@
-// The ten heroes' skills: each starts a timer the hero's own update runs, or
+// The heroes' skills: each starts a timer the hero's own update runs, or
 // fires a ring of bolts, or brings allies onto the field.
 #include "game/game.hpp"
 

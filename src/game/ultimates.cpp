@@ -1,4 +1,4 @@
-// The ten heroes' ultimates and the shade's arrow rain.
+// The heroes' ultimates and the shade's arrow rain.
 #include "game/game.hpp"
 
 #include <algorithm>

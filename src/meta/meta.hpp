@@ -14,8 +14,8 @@
 // order of the run line, and the defaults are what unreadable pieces read as.
 // Read back, every number lies within what a run can reach (data::RUN_LIMITS).
 struct Run {
-    uint64_t hero = 0;              // hero index 0..9
-    uint64_t skin = 0;              // skin index 0..3
+    uint64_t hero = 0;              // hero index, a row of HEROES
+    uint64_t skin = 0;              // skin index, a row of SKINS
     uint64_t stage = 0;             // room of the floor plan the run resumes in
     float max_hp = 1;               // hit points
     float hp = 1;                   // hit points
@@ -33,17 +33,17 @@ struct Run {
     bool frost_rounds = false;      // every friendly projectile chills
     int32_t run_coins = 0;          // coins picked up this run
     uint64_t kills = 0;             // enemies killed this run
-    std::vector<uint64_t> weapons = {0}; // carried gun ids 0..14 in slot order; the pistol alone by default
+    std::vector<uint64_t> weapons = {0}; // carried gun ids, rows of GUNS, in slot order; the pistol alone by default
 
     bool operator==(const Run&) const = default;
 };
 
 struct Meta {
-    std::vector<uint64_t> owned = {0};            // hero indices 0..9 in the order bought; holds 0 once normalised
+    std::vector<uint64_t> owned = {0};            // hero indices, rows of HEROES, in the order bought; holds 0 once normalised
     std::optional<Run> run = std::nullopt;        // present from a run's first room until it ends
-    uint64_t hero = 0;                            // selected hero 0..9, one of owned once normalised
-    uint64_t skin = 0;                            // selected skin 0..3
-    std::array<uint64_t, 2> weapons = {0, 1};     // the rack's two starting guns, gun ids 0..14
+    uint64_t hero = 0;                            // selected hero, one of owned once normalised
+    uint64_t skin = 0;                            // selected skin, a row of SKINS
+    std::array<uint64_t, 2> weapons = {0, 1};     // the rack's two starting guns, rows of GUNS
     int32_t coins = 10;                           // persistent coins, never negative
 
     // The record in the progression file; defaults for whatever is missing,

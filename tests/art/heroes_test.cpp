@@ -188,7 +188,7 @@ TEST(HeroPainters, EveryHeroWalksAndDropsItsWeapon) {
 }
 
 TEST(HeroPainters, HeroesLookDifferent) {
-    // Ten painters, ten distinct pictures.
+    // A painter for each hero, each picture its own.
     std::vector<std::vector<uint32_t>> seen;
     for (const data::HeroDef& hero : data::HEROES) {
         const art::Canvas c = paint(art::hero_draw(hero.kind).paint, art::hero_pal(hero, false, 0), 0, false);

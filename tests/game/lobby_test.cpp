@@ -384,7 +384,7 @@ TEST(SetHero, InTheLobbyAFreshHeroKeepsTheGunsAndPlace) {
         EXPECT_EQ(p.shield, c.shield) << row.id;
         EXPECT_FLOAT_EQ(p.power, row.power);
         EXPECT_FLOAT_EQ(p.ult_charge, 0);
-        EXPECT_EQ(p.signature, 15 + c.hero);
+        EXPECT_EQ(p.signature, data::GUNS.size() + c.hero);
         EXPECT_EQ(p.skin, 2u);
         EXPECT_EQ(p.hero.palette.body, data::SKINS[2].body);
     }

@@ -6,6 +6,8 @@
 // dungeons. After every frame it checks what must always hold, and at the end
 // reports rooms entered, the deepest stage, the bosses beaten and the wins.
 // Built under AddressSanitizer and UBSan by `make soak`: a report stops it.
+#include "data/enemies.hpp"
+#include "data/run_limits.hpp"
 #include "game/game.hpp"
 #include "support/invariants.hpp"
 
@@ -27,7 +29,7 @@ constexpr float HARDY_HP = 300;
 struct Tally {
     uint64_t runs = 0, rooms = 0, wins = 0, deaths = 0, frames = 0;
     uint64_t deepest = 0;
-    std::array<uint64_t, 6> bosses{}; // beaten, by dungeon
+    std::array<uint64_t, data::BIOMES.size()> bosses{}; // beaten, by dungeon
 };
 
 [[noreturn]] void broken(const Game& game, const std::string& what) {
@@ -126,7 +128,7 @@ int main(int argc, char** argv) {
             }
             const bool offered = game.panel == Panel::Offer && last_panel != Panel::Offer;
             const bool won = game.scene == Scene::Results && last_scene == Scene::Play && game.won;
-            if (boss_room && (offered || won)) tally.bosses[std::min<uint64_t>(dungeon, 5)]++;
+            if (boss_room && (offered || won)) tally.bosses[std::min<uint64_t>(dungeon, tally.bosses.size() - 1)]++;
             if (game.scene == Scene::Results && last_scene == Scene::Play) (game.won ? tally.wins : tally.deaths)++;
             last_scene = game.scene;
             last_panel = game.panel;
@@ -136,7 +138,7 @@ int main(int argc, char** argv) {
                 "%llu wins, %llu deaths\n",
                 minutes, static_cast<unsigned long long>(tally.frames), static_cast<unsigned long long>(tally.runs),
                 static_cast<unsigned long long>(tally.rooms), static_cast<unsigned long long>(tally.deepest + 1),
-                static_cast<unsigned long long>(tally.deepest / 5 + 1), static_cast<unsigned long long>(tally.wins),
+                static_cast<unsigned long long>(tally.deepest / data::ROOMS_PER_DUNGEON + 1), static_cast<unsigned long long>(tally.wins),
                 static_cast<unsigned long long>(tally.deaths));
     std::printf("hunt: bosses beaten by dungeon:");
     bool every = true;

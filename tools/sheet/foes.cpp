@@ -54,7 +54,7 @@ float enemies(float y) {
 }
 
 float bosses(float y) {
-    title("bosses of the six dungeons (scale 4), then frames 0-3 (scale 2)", y);
+    title("bosses of the dungeons (scale 4), then frames 0-3 (scale 2)", y);
     y += 30;
     for (size_t b = 0; b < data::BIOMES.size(); ++b) {
         const data::Biome& biome = data::BIOMES[b];
