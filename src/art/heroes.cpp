@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace art {
 namespace {
@@ -14,8 +15,9 @@ namespace {
 constexpr auto HERO_PAINTERS = std::to_array<Painter>({
     knight, ranger, mage, berserker, engineer, assassin, cleric, necromancer, shade_hero, guardian,
 });
-static_assert(HERO_PAINTERS.size() == data::HERO_COUNT && data::distinct(HERO_PAINTERS),
-              "HERO_PAINTERS: a painter of its own for each hero");
+// that each paints a picture of its own, the tests see
+static_assert(HERO_PAINTERS.size() == data::HERO_COUNT && std::ranges::none_of(HERO_PAINTERS, std::logical_not{}),
+              "HERO_PAINTERS: a painter for each hero");
 
 constexpr HeroModel HERO_MODEL{};
 

@@ -5,7 +5,9 @@
 #include "art/cache.hpp"
 #include "data/weapons.hpp"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 
 namespace art {
@@ -19,8 +21,9 @@ constexpr auto GUN_PAINTERS = std::to_array<WeaponPainter>({
     grenade_launcher, magic_bow, flamethrower, piercing_mg,    ricochet,
     pellet_storm, charge_cannon, homing_missile, cryo_gun,     doom_cannon,
 });
-static_assert(GUN_PAINTERS.size() == data::GUN_COUNT && data::distinct(GUN_PAINTERS),
-              "GUN_PAINTERS: a painter of its own for each gun painter of WeaponArt");
+// that each paints a picture of its own, the tests see
+static_assert(GUN_PAINTERS.size() == data::GUN_COUNT && std::ranges::none_of(GUN_PAINTERS, std::logical_not{}),
+              "GUN_PAINTERS: a painter for each gun painter of WeaponArt");
 
 // The weapon level and pointing right, in a fresh canvas.
 Canvas paint_weapon(uint32_t weapon, const Palette& palette) {

@@ -22,7 +22,7 @@ template <std::size_t Count, typename Table, typename Key> constexpr bool one_ro
     return table.size() == Count && keyed_by_row(table, key);
 }
 
-// No two rows give the same field: a painter copied with its neighbour's row stops the build.
+// No two rows give the same field: a cache code copied with its neighbour's row stops the build.
 template <typename Table, typename Field = std::identity> constexpr bool distinct(const Table& table, Field field = {}) {
     for (std::size_t i = 0; i < std::size(table); i++)
         for (std::size_t j = i + 1; j < std::size(table); j++)

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +193,12 @@ TEST(EnemySprite, BossPixelForPixel) {
     const art::Canvas stone = sprite_pixels(*art::boss_sprite(0x8a7a75, 0xffe2a8, 0));
     EXPECT_EQ(stone.at(0, 20), 0xF2292423u);
     EXPECT_EQ(stone.at(10, 8), 0xFFFFE2A8u);  // the eyes glow in the accent
+}
+
+TEST(EnemySprite, EveryTypeLooksItsOwn) {
+    std::set<std::vector<uint32_t>> seen;
+    for (const data::EnemyDef& def : data::ENEMIES)
+        EXPECT_TRUE(seen.insert(sprite_pixels(*art::enemy_sprite(def.type, 0x808080, 0)).pixels).second) << def.id;
 }
 
 TEST(EnemySprite, BossesShareThePainterNotTheColours) {
