@@ -89,12 +89,12 @@ test-aarch64:
 
 # The program on this machine's SDL2 with GLES2, as the handheld draws: in
 # capture mode at each handheld screen size it must fill the screen,
-# letterboxed as the GLFW build draws it (tests/sdl).
+# letterboxed, and draw the pictures kept in tests/pictures (tests/sdl).
 sdl: build
 	@bash tools/deps.sh sdl
 	@cmake -S . -B $(BUILD)-sdl -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCV_PLATFORM=SDL -DCV_TESTS=OFF -DCV_REQUIRE_RAYLIB=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD)-sdl -j$(JOBS) --target cindervault
-	@python3 tests/sdl/sdl_test.py $(BUILD)-sdl/cindervault $(BUILD)/cindervault
+	@python3 tests/sdl/sdl_test.py $(BUILD)-sdl/cindervault
 
 # The handheld port in dist/: the aarch64 program on the firmware's SDL2 with
 # its raylib, the launch script, port.json, gameinfo.xml, a screenshot and a

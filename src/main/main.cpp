@@ -28,6 +28,8 @@ namespace {
 
 // a stall never moves the simulation more than this at once
 constexpr float MAX_FRAME_TIME = 0.05f;
+// a capture steps by whole frames at 60 fps, so a scene always gives the same picture
+constexpr float CAPTURE_FRAME_TIME = 1.0f / 60;
 
 // An environment variable as text; unset, or not valid UTF-8, is absent.
 std::optional<std::string> env_text(const char* name) {
@@ -116,7 +118,7 @@ int main(int argc, char** argv) {
             SetTargetFPS(fps);
             target_fps = fps;
         }
-        const float dt = std::min(GetFrameTime(), MAX_FRAME_TIME);
+        const float dt = capture_path ? CAPTURE_FRAME_TIME : std::min(GetFrameTime(), MAX_FRAME_TIME);
         const double now = GetTime();
 
         ControlFrame frame = controls.step(now, dt);

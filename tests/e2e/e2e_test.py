@@ -22,6 +22,7 @@ import threading
 import time
 import unittest
 
+import fixed_pictures
 import png
 from harness import CLEAR, RUN_LIMIT, Xvfb, game_env
 
@@ -515,6 +516,20 @@ SCENE_NAMES = ("title", "gallery", "lobby", "rack", "heroes", "menu", "params", 
 SCENE_SIZE = (800, 480)
 # a fresh knight with the rack's pistol and twin barrel, saved on entering the first room
 FRESH_KNIGHT_RUN = "0,0,0,10,10,3,3,1,0.06,190,1,1,1,0,0,0,0,0,0,0|1"
+
+
+class FixedPictures(unittest.TestCase):
+    """The kept pictures, drawn by this program: to the pixel, but for a shade
+    on a hundredth of a percent of them. A wider line, a ring a pixel off, the
+    small screen's filter or its copy blended all show here."""
+
+    def test_every_kept_picture_is_drawn_as_kept(self):
+        with tempfile.TemporaryDirectory(prefix="cv-e2e-fixed-") as scratch:
+            for (scene, size), (picture, log) in fixed_pictures.capture_all(BINARY, scratch).items():
+                with self.subTest(scene=scene, size=size):
+                    self.assertIsNotNone(picture, log[-2000:])
+                    kept = png.read(fixed_pictures.path(scene, size))
+                    self.assertLess(png.differing(png.read(picture), kept, tolerance=2, reach=0), 1e-4)
 
 
 class Scenes(unittest.TestCase):

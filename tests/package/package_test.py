@@ -211,15 +211,21 @@ class Package(unittest.TestCase):
         self.assertNotRegex(readme, r"\|\s*Select \+ Start\s*\|")
 
     def test_the_screenshot_shows_a_fight_and_the_cover_the_boss_at_640_by_480(self):
-        for name, most in (("screenshot.png", 100_000), ("cover.png", None)):
+        for name, scene, most in (("screenshot.png", "fight", 100_000), ("cover.png", "boss", None)):
             with self.subTest(name):
                 path = os.path.join(self.submission, name)
-                width, height, channels, rows = png.read(path)
-                self.assertEqual((width, height), (640, 480))
+                packed = png.read(path)
+                self.assertEqual(packed[:2], (640, 480))
                 if most:
                     self.assertLess(os.path.getsize(path), most)
-                colours = {bytes(row[x * channels:x * channels + 3]) for row in rows[::16] for x in range(0, width, 16)}
-                self.assertGreater(len(colours), 8, "a nearly blank picture")
+                # capture mode steps by whole frames, so the desktop build draws the scene again to the pixel
+                with Xvfb(640, 480) as x:
+                    scratch = tempfile.mkdtemp(dir=self.scratch)
+                    picture = os.path.join(scratch, "shot.png")
+                    result = subprocess.run([DESKTOP], env=game_env(scratch, x.display, CV_SCENE=scene, CV_CAPTURE=picture),
+                                            cwd=scratch, capture_output=True, timeout=RUN_LIMIT)
+                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
+                self.assertEqual(png.differing(packed, png.read(picture), tolerance=0, reach=0), 0, scene)
 
     def test_licences_are_in_the_licenses_folder(self):
         expected = {
