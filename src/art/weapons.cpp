@@ -25,23 +25,6 @@ constexpr auto GUN_PAINTERS = std::to_array<WeaponPainter>({
 static_assert(GUN_PAINTERS.size() == data::GUN_COUNT && std::ranges::none_of(GUN_PAINTERS, std::logical_not{}),
               "GUN_PAINTERS: a painter for each gun painter of WeaponArt");
 
-// The weapon level and pointing right, in a fresh canvas.
-Canvas paint_weapon(uint32_t weapon, const Palette& palette) {
-    Canvas canvas(WEAPON_W, WEAPON_H);
-    const data::WeaponDef& def = data::weapon(weapon);
-    if (def.painter == data::WeaponArt::sig_art)
-        sig_art(weapon - uint32_t(data::GUNS.size()), canvas, palette);
-    else
-        GUN_PAINTERS[size_t(def.painter)](canvas, palette);
-    return canvas;
-}
-
-// Direction 1 turns the muzzle down; 2 turns it down and mirrors it so it points up.
-Canvas aim(Canvas canvas, uint32_t direction) {
-    if (direction == 1) return canvas.rot90();
-    if (direction == 2) return canvas.rot90().flip_y();
-    return canvas;
-}
 
 // The held and melee forms turn about their middle, wherever the turn leaves it.
 Sprite finish_centred(Canvas canvas, uint32_t outline) {
@@ -54,6 +37,23 @@ uint32_t reduce(uint64_t weapon) { return uint32_t(data::fold_weapon(weapon)); }
 Palette palette_of(uint32_t weapon) { return weapon_pal(data::weapon(weapon).colour); }
 
 } // namespace
+
+Canvas weapon_art(uint64_t weapon, const Palette& palette) {
+    Canvas canvas(WEAPON_W, WEAPON_H);
+    const data::WeaponDef& def = data::weapon(weapon);
+    if (def.painter == data::WeaponArt::sig_art)
+        sig_art(uint32_t(data::fold_weapon(weapon) - data::GUNS.size()), canvas, palette);
+    else
+        GUN_PAINTERS[size_t(def.painter)](canvas, palette);
+    return canvas;
+}
+
+// Direction 1 turns the muzzle down; 2 turns it down and mirrors it so it points up.
+Canvas aim(Canvas canvas, uint32_t direction) {
+    if (direction == 1) return canvas.rot90();
+    if (direction == 2) return canvas.rot90().flip_y();
+    return canvas;
+}
 
 Palette weapon_pal(uint32_t colour) {
     return {.slot = {
@@ -91,7 +91,7 @@ SpriteRef gun_sprite(uint64_t weapon) {
     return get_or_paint(icon_key(w), [&] {
         const Palette palette = palette_of(w);
         // The heads-up display adds this anchor to the icon's wanted top-left corner.
-        return finish(paint_weapon(w, palette), 4, 13, palette[OUTLINE_SLOT]);
+        return finish(weapon_art(w, palette), 4, 13, palette[OUTLINE_SLOT]);
     });
 }
 
@@ -100,7 +100,7 @@ SpriteRef gun_sprite_dir(uint64_t weapon, uint32_t direction) {
     direction %= 3;
     return get_or_paint(held_key(w, direction), [&] {
         const Palette palette = palette_of(w);
-        return finish_centred(aim(paint_weapon(w, palette), direction), palette[OUTLINE_SLOT]);
+        return finish_centred(aim(weapon_art(w, palette), direction), palette[OUTLINE_SLOT]);
     });
 }
 
@@ -110,7 +110,7 @@ SpriteRef melee_sprite(uint64_t weapon, uint32_t phase, uint32_t direction) {
     direction %= 3;
     return get_or_paint(melee_key(w, phase, direction), [&] {
         const Palette palette = palette_of(w);
-        Canvas canvas = paint_weapon(w, palette);
+        Canvas canvas = weapon_art(w, palette);
         if (phase != 1) canvas = tilt(canvas, phase);
         return finish_centred(aim(std::move(canvas), direction), palette[OUTLINE_SLOT]);
     });

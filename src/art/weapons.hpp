@@ -24,6 +24,8 @@ using WeaponPainter = void (*)(Canvas&, const Palette&);
 // weapons.cpp
 // The eight weapon colours from a weapon's colour; slot 3 is the outline.
 Palette weapon_pal(uint32_t colour);
+// The weapon level and pointing right, in a fresh 24 × 12 canvas.
+Canvas weapon_art(uint64_t weapon, const Palette& palette);
 // The icon of the menus and the heads-up display. Ids folded as the weapon table folds them (data::fold_weapon) throughout.
 SpriteRef gun_sprite(uint64_t weapon);
 // The weapon in the hero's hands, sideways, muzzle down or muzzle up (direction modulo 3).

@@ -188,10 +188,12 @@ TEST(HeroPainters, EveryHeroWalksAndDropsItsWeapon) {
 }
 
 TEST(HeroPainters, HeroesLookDifferent) {
-    // A painter for each hero, each picture its own.
+    // A painter for each hero, each picture its own even in the same colours:
+    // another hero's painter taken over in new colours shows here.
+    const art::Palette same = art::hero_pal(data::HEROES[0], false, 0);
     std::vector<std::vector<uint32_t>> seen;
     for (const data::HeroDef& hero : data::HEROES) {
-        const art::Canvas c = paint(art::hero_draw(hero.kind).paint, art::hero_pal(hero, false, 0), 0, false);
+        const art::Canvas c = paint(art::hero_draw(hero.kind).paint, same, 0, false);
         for (const auto& other : seen) EXPECT_NE(c.pixels, other) << hero.id;
         seen.push_back(c.pixels);
     }

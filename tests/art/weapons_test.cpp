@@ -234,15 +234,23 @@ TEST(WeaponSprite, EveryWeaponHasItsOwnArt) {
         EXPECT_LT(low_left, 12) << w;
     }
     EXPECT_EQ(icons.size(), data::WEAPON_COUNT);
-    std::set<std::vector<uint32_t>> shots;
+
+    // In one palette too, so that another weapon's painter taken over in new
+    // colours shows here. Every weapon that shoots has a projectile of its
+    // own, but for one pair: the magic bow and the ranger's longbow shoot the
+    // same arrow.
+    const art::Palette same = art::weapon_pal(0x808080);
+    std::set<std::vector<uint32_t>> shapes, shots;
     std::size_t shooters = 0;
-    for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w)
-        if (!is_melee(w)) {
-            shooters++;
-            shots.insert(sprite_pixels(*art::bullet_sprite(w, 0)).pixels);
-        }
-    // every weapon that shoots has a projectile of its own, but for one pair:
-    // the magic bow and the ranger's longbow shoot the same green arrow
+    for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w) {
+        shapes.insert(art::weapon_art(w, same).pixels);
+        if (is_melee(w)) continue;
+        shooters++;
+        art::Canvas shot(art::BULLET_W, art::BULLET_H);
+        art::projectile_art(w, shot, same);
+        shots.insert(shot.pixels);
+    }
+    EXPECT_EQ(shapes.size(), data::WEAPON_COUNT);
     EXPECT_EQ(shots.size(), shooters - 1);
 }
 

@@ -70,6 +70,7 @@ TEST(Ultimate, EveryHerosUltimateDoesSomething) {
         still.ult_charge = used.hero().ult_charge;
         still.ult_cd = used.hero().ult_cd;
         idle.game.banner = used.game.banner; // an ultimate's name is its own to show
+        idle.game.shake = used.game.shake;   // and so is the shake that comes with it
         EXPECT_NE(digest(used.game), digest(idle.game)) << row.id;
     }
 }
