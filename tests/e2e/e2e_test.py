@@ -556,7 +556,7 @@ class Scenes(unittest.TestCase):
         saved = progression(self.runs["win"][0])
         self.assertIsNotNone(saved)
         self.assertEqual(run_reward(118, 8640, 29, True), 494)
-        self.assertEqual(int(saved["coins"]), FRESH_COINS + 494)
+        self.assertEqual(int(saved["coins"]), FRESH_COINS + run_reward(118, 8640, run_rooms() - 1, True))
         self.assertNotIn("run", saved)
 
     def test_dead_pays_the_defeat_in_the_second_dungeons_second_room(self):

@@ -4,6 +4,7 @@
 
 #include "support/fresh.hpp"
 
+#include "data/run_limits.hpp"
 #include "data/stations.hpp"
 #include "data/weapons.hpp"
 
@@ -294,13 +295,14 @@ TEST(CaptureScene, DeadInTheSecondDungeonsSecondRoom) {
     EXPECT_EQ(game.result_lock, 0);
 }
 
-TEST(CaptureScene, WinPaysFourHundredNinetyFour) {
+TEST(CaptureScene, WinPaysTwoAKillACoinEveryEightyDamageThreeARoomAndSixty) {
     const Game game = staged("win");
     EXPECT_EQ(game.scene, Scene::Results);
     EXPECT_TRUE(game.won);
-    EXPECT_EQ(game.stage, 29u);
-    EXPECT_EQ(game.reward, 494);
-    EXPECT_EQ(game.meta.coins, 10 + 494);
+    EXPECT_EQ(game.stage, data::RUN_ROOMS - 1);
+    const int32_t reward = 2 * 118 + 8640 / 80 + 3 * static_cast<int32_t>(data::RUN_ROOMS) + 60;
+    EXPECT_EQ(game.reward, reward);
+    EXPECT_EQ(game.meta.coins, 10 + reward);
     EXPECT_FALSE(game.meta.run);
     EXPECT_EQ(game.result_lock, 0);
 }

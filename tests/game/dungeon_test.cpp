@@ -5,6 +5,7 @@
 #include "support/controls.hpp"
 #include "support/fresh.hpp"
 
+#include "data/run_limits.hpp"
 #include "data/enemies.hpp"
 #include "data/shop.hpp"
 #include "data/upgrades.hpp"
@@ -45,24 +46,24 @@ std::size_t count_of(const Game& game, data::EnemyType id) {
 
 } // namespace
 
-TEST(Plan, ThirtyRoomsInFiveRoomDungeons) {
+TEST(Plan, FiveRoomsInEveryDungeon) {
     const Game game = fresh();
-    ASSERT_EQ(game.rooms.size(), 30u);
+    ASSERT_EQ(game.rooms.size(), 5 * data::BIOMES.size());
     const RoomKind kinds[] = {RoomKind::Fight, RoomKind::Fight, RoomKind::Elite, RoomKind::Supply, RoomKind::Boss};
     for (uint64_t s = 0; s < game.rooms.size(); s++) {
         EXPECT_EQ(game.rooms[s].dungeon, s / 5) << s;
         EXPECT_EQ(game.rooms[s].index, s % 5) << s;
         EXPECT_EQ(game.rooms[s].kind, kinds[s % 5]) << s;
     }
-    EXPECT_EQ(game.rooms[29].kind, RoomKind::Boss);
-    EXPECT_EQ(game.rooms[29].dungeon, 5u);
+    EXPECT_EQ(game.rooms.back().kind, RoomKind::Boss);
+    EXPECT_EQ(game.rooms.back().dungeon, data::BIOMES.size() - 1);
     EXPECT_EQ(game.rooms[3].kind, RoomKind::Supply);
     for (uint64_t s = 0; s < 3; s++) EXPECT_NE(game.rooms[s].kind, RoomKind::Supply) << s;
 
     Game rebuilt = fresh();
     rebuilt.rooms.push_back({});
     rebuilt.build_order();
-    EXPECT_EQ(rebuilt.rooms.size(), 30u);
+    EXPECT_EQ(rebuilt.rooms.size(), game.rooms.size());
 }
 
 TEST(RoomGrid, WalledBorderAndDoorGap) {
@@ -228,8 +229,8 @@ TEST(RoomEntry, PastThePlanOnlyTheStageMoves) {
     const Room before = *game.room;
     const std::size_t enemies = game.enemies.size();
     const uint32_t state = game.rng.state;
-    game.enter_room(30);
-    EXPECT_EQ(game.stage, 30u);
+    game.enter_room(game.rooms.size());
+    EXPECT_EQ(game.stage, game.rooms.size());
     EXPECT_EQ(game.room->grid, before.grid);
     EXPECT_EQ(game.room->index, 2u);
     EXPECT_EQ(game.enemies.size(), enemies);
@@ -558,14 +559,15 @@ TEST(Door, WalkingIntoTheGapEntersTheNextRoom) {
 
 TEST(Door, TheLastDoorWinsTheRun) {
     Game game = in_play();
-    game.enter_room(29);
+    const uint64_t last = game.rooms.size() - 1;
+    game.enter_room(last);
     game.enemies.clear();
     game.room->open_door();
     game.player->pos = {590, 168};
     game.check_door();
     EXPECT_EQ(game.scene, Scene::Results);
     EXPECT_TRUE(game.won);
-    EXPECT_EQ(game.stage, 29u);
+    EXPECT_EQ(game.stage, last);
 }
 
 TEST(AfterBoss, TheBossDelayEndsInTheOffer) {
@@ -614,7 +616,7 @@ TEST(AfterBoss, OffersThreeDifferentUpgrades) {
 
 TEST(AfterBoss, TheLastBossWinsWithoutAnOffer) {
     Game game = in_play();
-    game.enter_room(29);
+    game.enter_room(game.rooms.size() - 1);
     kill_all(game);
     game.update(NOTHING, 0.05f);
     EXPECT_EQ(game.scene, Scene::Play);
@@ -625,11 +627,17 @@ TEST(AfterBoss, TheLastBossWinsWithoutAnOffer) {
     EXPECT_EQ(game.panel, Panel::None);
 }
 
+// The numerals the last crown may be counted in, one for each count of dungeons.
+constexpr std::string_view NUMERALS[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+
 TEST(RoomName, TitleOfTheCurrentRoom) {
-    struct Case { uint64_t stage; std::string_view name; };
+    struct Case { uint64_t stage; std::string name; };
+    // the last room, and any stage past it, is named for the last dungeon's crown
+    const std::string crown = "第" + std::string(NUMERALS[data::BIOMES.size() - 1]) + "座王冠";
+    const uint64_t last = data::RUN_ROOMS - 1;
     const Case cases[] = {
         {0, "1-1  石造地牢"}, {7, "2-3  冰封洞窟"}, {28, "6-4  深渊祭坛"},
-        {29, "第六座王冠"}, {30, "第六座王冠"}, {1000, "第六座王冠"},
+        {last, crown}, {last + 1, crown}, {1000, crown},
     };
     for (const Case& c : cases) {
         Game game = fresh();

@@ -340,7 +340,7 @@ TEST(ResumeRun, AStagePastThePlanResumesInTheLastRoom) {
     Game game = title_with("0,0,99,10,10,3,3,1,0.06,190,1,1,1,0,0,0,0,0,0,0|1");
     ASSERT_TRUE(game.resume_run());
     EXPECT_EQ(game.scene, Scene::Play);
-    EXPECT_EQ(game.stage, 29u);
+    EXPECT_EQ(game.stage, data::RUN_ROOMS - 1);
     ASSERT_TRUE(game.room); // play always has a room to stand in
     EXPECT_EQ(game.room->kind, RoomKind::Boss);
 }

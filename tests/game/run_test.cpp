@@ -1,6 +1,7 @@
 // One whole run played through Game::update: from the title screen through
 // the lobby and its portal, the thirty rooms and the five upgrade offers, the
 // last boss and the results screen, back to the lobby with the reward paid.
+#include "data/run_limits.hpp"
 #include "game/game.hpp"
 
 #include "support/controls.hpp"
@@ -166,11 +167,11 @@ TEST(WholeRun, FromTheTitleToTheLastCrownAndBackToTheLobby) {
     ASSERT_EQ(game.scene, Scene::Results) << run.where();
     EXPECT_TRUE(game.won);
     EXPECT_FALSE(game.lost);
-    EXPECT_EQ(offers, 5); // after every boss but the last
+    EXPECT_EQ(offers, data::BIOMES.size() - 1); // after every boss but the last
     std::vector<uint64_t> every_room;
-    for (uint64_t s = 0; s < 30; s++) every_room.push_back(s);
+    for (uint64_t s = 0; s < data::RUN_ROOMS; s++) every_room.push_back(s);
     EXPECT_EQ(stages, every_room);
-    EXPECT_GE(game.reward, 60 + 3 * 30); // the victory and the thirtieth room at least
+    EXPECT_GE(game.reward, 60 + 3 * static_cast<int32_t>(data::RUN_ROOMS)); // the victory and every room at least
     const int32_t paid = 10 + game.reward;
     EXPECT_EQ(game.meta.coins, paid);
     EXPECT_FALSE(game.meta.run); // a finished run cannot be resumed

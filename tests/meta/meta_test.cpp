@@ -212,7 +212,10 @@ TEST(MetaParse, RunLine) {
          "2147483648,x,+-1,nan,inf,99999999999,1e3,abc,-nan,infinity,1e60,,+,0x10,++1, 7 ,+3,2147483647,+12, 4 | 14 | 15 ",
          unreadable},
         {"number formats", "0,0,0,+15,1e1,0,0,.5,0.25,2.5e2,2.,+0.75,1,0.01,0,0,0,0,0,2", formats},
-        {"beyond what a run reaches", "0,0,30,17.5,3.4e38,14,2147483647,1e30,0.9,3e38,4,1e30,2,0.3,2147483647,0,0,0,0,0",
+        {"beyond what a run reaches",
+         "0,0," + std::to_string(most.last_stage + 1) + "," + std::to_string(most.max_hp + 0.5f) + ",3.4e38," +
+             std::to_string(most.max_shield + 1) + ",2147483647,1e30,0.9,3e38," + std::to_string(2 * most.luck) +
+             ",1e30,2,0.3,2147483647,0,0,0,0,0",
          at_most},
         {"at what a run reaches", Meta::encode(at_most).substr(4, Meta::encode(at_most).size() - 5), at_most},
     };

@@ -227,9 +227,11 @@ TEST(MenuProgress, PlaceInTheRun) {
     Game game = fresh(7);
     const auto boss = std::ranges::find_if(game.rooms, [](const RoomInfo& r) { return r.kind == RoomKind::Boss; });
     ASSERT_NE(boss, game.rooms.end());
+    const uint64_t rooms = game.rooms.size();
+    const std::string of = "/" + std::to_string(rooms);
     const Case cases[] = {
-        {uint64_t(boss - game.rooms.begin()), "进度 " + std::to_string(boss - game.rooms.begin() + 1) + "/30   首领"},
-        {30, "进度 31/30   战斗"}, // past the plan's end
+        {uint64_t(boss - game.rooms.begin()), "进度 " + std::to_string(boss - game.rooms.begin() + 1) + of + "   首领"},
+        {rooms, "进度 " + std::to_string(rooms + 1) + of + "   战斗"}, // past the plan's end
     };
     game.scene = Scene::Play;
     for (const Case& c : cases) {
@@ -244,7 +246,7 @@ TEST(MenuProgress, PlaceInTheRun) {
         game.stage = 0;
         const auto screen = menu(game);
         EXPECT_TRUE(shows(screen, "进度  无进行中冒险", 11, LABEL, 40, 114));
-        EXPECT_FALSE(std::ranges::any_of(screen, [](const gfx::Call& c) { return c.text.find("1/30") != std::string::npos; }));
+        EXPECT_FALSE(std::ranges::any_of(screen, [&](const gfx::Call& c) { return c.text.find("1" + of) != std::string::npos; }));
     }
     const auto screen = menu(game);
     EXPECT_TRUE(shows(screen, "金币 99", 14, GOLD, 40, 68));

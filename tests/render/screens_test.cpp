@@ -47,7 +47,7 @@ TEST(Title, ContinueIsGreyWithoutASavedRun) {
         EXPECT_TRUE(shows(screen, "继续冒险", 14, c.label, 222, 192));
         EXPECT_EQ(shows_right(screen, "无存档", 10, GREY, 420, 192), !c.saved_run);
         EXPECT_EQ(shows(screen, "无进行中冒险", 8, gfx::rgb(0xFFE9A8, 230), 496, 428), !c.saved_run);
-        EXPECT_EQ(shows(screen, "冒险 13/30", 8, gfx::rgb(0xFFE9A8, 230), 496, 428), c.saved_run);
+        EXPECT_EQ(shows(screen, "冒险 13/" + std::to_string(data::RUN_ROOMS), 8, gfx::rgb(0xFFE9A8, 230), 496, 428), c.saved_run);
     }
 }
 
@@ -136,12 +136,13 @@ TEST(Results, RoomsPassedAreTheRoomsCleared) {
         bool won;
         std::string passed;
     };
+    const std::string of = "/" + std::to_string(data::RUN_ROOMS);
     const Case cases[] = {
-        {"died in 1-1 before clearing it", 0, false, false, "0/30"},
-        {"died in 1-1 after clearing it", 0, true, false, "1/30"},
-        {"died in 2-2 before clearing it", 6, false, false, "6/30"},
-        {"died in 2-2 after clearing it", 6, true, false, "7/30"},
-        {"beat the last boss", 29, false, true, "30/30"},
+        {"died in 1-1 before clearing it", 0, false, false, "0" + of},
+        {"died in 1-1 after clearing it", 0, true, false, "1" + of},
+        {"died in 2-2 before clearing it", 6, false, false, "6" + of},
+        {"died in 2-2 after clearing it", 6, true, false, "7" + of},
+        {"beat the last boss", data::RUN_ROOMS - 1, false, true, std::to_string(data::RUN_ROOMS) + of},
     };
     for (const Case& c : cases) {
         Game game = fresh(7);
@@ -181,7 +182,7 @@ TEST(Results, RowsHeadlineAndWhereTheRunEnded) {
     EXPECT_TRUE(shows(screen, fallen, 10, LABEL, 320 - render::measure(fallen, 10) / 2, 108));
     const gfx::Color value = gfx::rgb(0xE8DEFF);
     EXPECT_TRUE(shows(screen, "通过房间", 11, LABEL, 190, 150));
-    EXPECT_TRUE(shows_right(screen, "3/30", 11, value, 450, 150)); // three rooms behind, none loaded
+    EXPECT_TRUE(shows_right(screen, "3/" + std::to_string(data::RUN_ROOMS), 11, value, 450, 150)); // three rooms behind, none loaded
     EXPECT_TRUE(shows_right(screen, "41", 11, value, 450, 174));
     EXPECT_TRUE(shows_right(screen, "1234", 11, value, 450, 198));
     EXPECT_TRUE(shows_right(screen, "59s", 11, value, 450, 222)); // whole seconds, never rounded up
