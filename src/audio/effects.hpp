@@ -3,6 +3,7 @@
 #pragma once
 
 #include "audio/synth.hpp"
+#include "data/rows.hpp"
 #include "data/settings.hpp"
 #include "data/sfx.hpp"
 
@@ -19,7 +20,7 @@ struct Effect {
 };
 
 // Levels times voices stay under full scale, so a crowd of one effect never clips.
-inline constexpr std::array<Effect, SFX_COUNT> EFFECTS{{
+inline constexpr auto EFFECTS = std::to_array<Effect>({
     // a dry crack falling in pitch
     {.sfx = Sfx::ShotPistol, .name = "shot_pistol",
      .patch = {.shape = Shape::Square, .duty = 0.5f, .start_hz = 900, .end_hz = 180, .jump_at = 0, .jump = 1, .vibrato_hz = 0, .vibrato = 0,
@@ -128,14 +129,10 @@ inline constexpr std::array<Effect, SFX_COUNT> EFFECTS{{
     {.sfx = Sfx::MenuBack, .name = "menu_back",
      .patch = {.shape = Shape::Square, .duty = 0.5f, .start_hz = 660, .end_hz = 660, .jump_at = 0.04f, .jump = 0.75f, .vibrato_hz = 0, .vibrato = 0,
       .noise = 0, .lowpass_hz = 6000, .attack = 0.001f, .hold = 0.03f, .decay = 0.1f, .level = 0.2f, .voices = 2}},
-}};
+});
 
 // The rows in the order of Sfx, so an effect is found by its number.
-static_assert([] {
-    for (std::size_t i = 0; i < EFFECTS.size(); i++)
-        if (static_cast<std::size_t>(EFFECTS[i].sfx) != i) return false;
-    return true;
-}());
+static_assert(data::one_row_each<SFX_COUNT>(EFFECTS, &Effect::sfx), "EFFECTS: one row for each Sfx, in its order");
 
 inline constexpr const Effect& effect(Sfx sfx) { return EFFECTS[static_cast<std::size_t>(sfx)]; }
 

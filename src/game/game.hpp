@@ -44,11 +44,11 @@ inline constexpr int32_t LOBBY_SHIELD = 3;  // the shield a hero has in the lobb
 
 // The title screen's entries, top to bottom: 开始游戏, 继续冒险, 武器图鉴, 设置, 存档并退出.
 enum class TitleRow : uint64_t { Start = 0, Continue = 1, Gallery = 2, Settings = 3, SaveAndQuit = 4 };
-inline constexpr uint64_t TITLE_ROWS = 5;
+inline constexpr uint64_t TITLE_ROWS = static_cast<uint64_t>(TitleRow::SaveAndQuit) + 1;
 
 // The menu's tabs, left to right: 角色, 装备, 设置, 进度.
 enum class MenuTab : uint64_t { Hero = 0, Gear = 1, Settings = 2, Progress = 3 };
-inline constexpr uint64_t MENU_TABS = 4;
+inline constexpr uint64_t MENU_TABS = static_cast<uint64_t>(MenuTab::Progress) + 1;
 
 // The entry `by` steps on from `at` in a ring of `count`, up and down alike.
 template <typename Entry> constexpr Entry step(Entry at, int64_t by, uint64_t count) {

@@ -84,7 +84,9 @@ void weapon_card(uint64_t gun, float x, float y, const CardLayout& at, float val
 
 // ---- the menu's pages
 
-constexpr std::array<std::string_view, 4> TABS{"角色", "装备", "设置", "进度"};
+// in MenuTab's order
+constexpr auto TABS = std::to_array<std::string_view>({"角色", "装备", "设置", "进度"});
+static_assert(TABS.size() == MENU_TABS, "TABS: one label for each MenuTab");
 
 void menu_tabs(uint64_t selected) {
     for (std::size_t i = 0; i < TABS.size(); i++) {

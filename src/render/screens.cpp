@@ -27,13 +27,14 @@ struct TitleEntry {
     bool needs_saved_run; // greyed out without a run to continue
 };
 // in TitleRow's order
-constexpr std::array<TitleEntry, TITLE_ROWS> TITLE_ENTRIES{{
+constexpr auto TITLE_ENTRIES = std::to_array<TitleEntry>({
     {"开始游戏", false},
     {"继续冒险", true},
     {"武器图鉴", false},
     {"设置", false},
     {"存档并退出", false},
-}};
+});
+static_assert(TITLE_ENTRIES.size() == TITLE_ROWS, "TITLE_ENTRIES: one entry for each TitleRow");
 
 constexpr gfx::Color NAME_SOFT = gfx::rgb(0xE2D7FF); // menu labels and the save's hero name
 
