@@ -1,5 +1,5 @@
 // What each weapon fires, on the 10 × 6 projectile canvas, flying to the right.
-// The five melee signature weapons (15, 18, 20, 21, 24) never fire and have none.
+// The melee signature weapons never fire and have none.
 #include "art/weapons.hpp"
 
 #include "data/weapons.hpp"

@@ -175,7 +175,7 @@ inline constexpr std::size_t WEAPON_COUNT = GUNS.size() + SIGNATURES.size();
 // comes on top.
 inline constexpr std::size_t MAX_CARRIED_GUNS = 4;
 
-// The id any weapon id stands for: guns as they are, every id from 15 up
+// The id any weapon id stands for: guns as they are, every id past them
 // folded onto the signature weapons (so NO_WEAPON still names a row).
 constexpr uint64_t fold_weapon(uint64_t id) {
     return id < GUNS.size() ? id : GUNS.size() + (id - GUNS.size()) % SIGNATURES.size();

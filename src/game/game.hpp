@@ -35,7 +35,7 @@ inline constexpr uint64_t RACK_PER_ROW = 5;       // guns a row on the rack and 
 inline constexpr uint64_t CLOSET_PER_ROW = 4;     // heroes a row in the closet
 inline constexpr std::size_t OFFER_CARDS = 3;     // upgrades a beaten boss offers to choose from
 
-// A gun id of 1..14 from a draw u in [0, 1): any gun but the pistol. The rare
+// A gun id past 0 from a draw u in [0, 1): any gun but the pistol. The rare
 // draw of exactly 1 names none.
 inline uint64_t gun_but_the_pistol(float u) {
     return static_cast<uint64_t>(std::floor(static_cast<float>(data::GUNS.size() - 1) * u)) + 1;

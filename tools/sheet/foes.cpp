@@ -78,7 +78,7 @@ float weapons(float y) {
     title("weapons: icon, held; shot, held left; held down, up; shot down, up (scale 2)", y);
     y += 30;
     constexpr float COLUMN = 312, ROW = 60;
-    for (uint32_t w = 0; w < 25; ++w) {
+    for (uint32_t w = 0; w < data::WEAPON_COUNT; ++w) {
         const float left = MARGIN + float(w / 9) * COLUMN, top = y + float(w % 9) * ROW;
         label(data::weapon(w).name, std::to_string(w), left, top + 4, 88);
         const float x = left + 94;
