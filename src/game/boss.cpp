@@ -50,16 +50,16 @@ enum class Effect : uint8_t {
 
 // One attack's timings, its effect and, if it shoots, its volley.
 struct AttackDef {
-    float release = 0;           // s: the one-shot effect comes on the first frame past it; a charge starts here
-    float end = 0;               // s the attack lasts
-    float recovery = 0;          // s idle afterwards, before the rage shortens it
-    float charge_speed = 0;      // px/s of a charge; 0 for every other attack
+    float release = 0;            // s: the one-shot effect comes on the first frame past it; a charge starts here
+    float end = 0;                // s the attack lasts
+    float recovery = 0;           // s idle afterwards, before the rage shortens it
+    float charge_speed = 0;       // px/s of a charge; 0 for every other attack
     Pattern pattern = Pattern::None;
-    uint32_t count = 0;          // volley size in phase 1
-    uint32_t enraged_count = 0;  // volley size in phase 2
-    float spacing = 0;           // rad: a spread's step or a ring's offset
-    ShotDef shot{};              // each shot of the volley
-    bool own_colour = false;     // the shots take the boss's body colour
+    uint32_t count = 0;           // volley size in phase 1
+    uint32_t enraged_count = 0;   // volley size in phase 2
+    float spacing = 0;            // rad: a spread's step or a ring's offset
+    ShotDef shot{};               // each shot of the volley
+    bool own_colour = false;      // the shots take the boss's body colour
     Effect effect = Effect::None; // what it does on release
 };
 
