@@ -25,9 +25,10 @@ constexpr auto MODELS = std::to_array<EnemyModel>({
 });
 
 static_assert(data::one_row_each<data::ENEMY_TYPE_COUNT>(MODELS, &EnemyModel::type), "MODELS: one row for each EnemyType, in its order");
-static_assert(std::ranges::all_of(MODELS, [](const EnemyModel& m) { return m.paint && m.width > 0 && m.height > 0 && m.foot > 0; }) &&
+// that each has a painter of its own, the tests see
+static_assert(std::ranges::all_of(MODELS, [](const EnemyModel& m) { return m.width > 0 && m.height > 0 && m.foot > 0; }) &&
                   data::distinct(MODELS, &EnemyModel::kind_code),
-              "MODELS: every enemy type needs a canvas, a painter and a kind code of its own");
+              "MODELS: every enemy type needs a canvas and a kind code of its own");
 
 // The boss has a sprite key of its own, so it needs no kind code.
 constexpr EnemyModel BOSS_MODEL{.width = 26, .height = 32, .anchor_x = 13, .anchor_y = 32, .foot = 1.0f, .paint = boss, .animated = true};

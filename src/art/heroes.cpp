@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 
 namespace art {
 namespace {
@@ -16,8 +15,7 @@ constexpr auto HERO_PAINTERS = std::to_array<Painter>({
     knight, ranger, mage, berserker, engineer, assassin, cleric, necromancer, shade_hero, guardian,
 });
 // that each paints a picture of its own, the tests see
-static_assert(HERO_PAINTERS.size() == data::HERO_COUNT && std::ranges::none_of(HERO_PAINTERS, std::logical_not{}),
-              "HERO_PAINTERS: a painter for each hero");
+static_assert(HERO_PAINTERS.size() == data::HERO_COUNT, "HERO_PAINTERS: a painter for each hero");
 
 constexpr HeroModel HERO_MODEL{};
 

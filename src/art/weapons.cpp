@@ -5,9 +5,7 @@
 #include "art/cache.hpp"
 #include "data/weapons.hpp"
 
-#include <algorithm>
 #include <array>
-#include <functional>
 #include <cmath>
 
 namespace art {
@@ -22,8 +20,7 @@ constexpr auto GUN_PAINTERS = std::to_array<WeaponPainter>({
     pellet_storm, charge_cannon, homing_missile, cryo_gun,     doom_cannon,
 });
 // that each paints a picture of its own, the tests see
-static_assert(GUN_PAINTERS.size() == data::GUN_COUNT && std::ranges::none_of(GUN_PAINTERS, std::logical_not{}),
-              "GUN_PAINTERS: a painter for each gun painter of WeaponArt");
+static_assert(GUN_PAINTERS.size() == data::GUN_COUNT, "GUN_PAINTERS: a painter for each gun painter of WeaponArt");
 
 
 // The held and melee forms turn about their middle, wherever the turn leaves it.

@@ -198,6 +198,8 @@ TEST(EnemySprite, BossPixelForPixel) {
 TEST(EnemySprite, EveryTypeLooksItsOwn) {
     std::set<std::vector<uint32_t>> seen;
     for (const data::EnemyDef& def : data::ENEMIES)
+        ASSERT_TRUE(art::enemy_model(def.type).paint) << def.id;
+    for (const data::EnemyDef& def : data::ENEMIES)
         EXPECT_TRUE(seen.insert(sprite_pixels(*art::enemy_sprite(def.type, 0x808080, 0)).pixels).second) << def.id;
 }
 
