@@ -223,6 +223,11 @@ class Program(unittest.TestCase):
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
 
+def run_log(result):
+    """The end of what a run printed: raylib logs to standard output, the game to standard error."""
+    return (result.stdout + result.stderr).decode(errors="replace")[-3000:]
+
+
 def capture_scenes(root, names, size):
     """Each staged scene captured once in a scratch folder of its own under
     root, four at a time on one display: {name: (scratch, picture, result)}."""
@@ -298,7 +303,7 @@ class SmallScreen(unittest.TestCase):
         cls.root = tempfile.mkdtemp(prefix="cv-e2e-small-")
         cls.pictures = {}
         for name, (_, picture, result) in capture_scenes(cls.root, sorted({c[0] for c in SMALL_TEXTS}), SMALL_SIZE).items():
-            assert result.returncode == 0, result.stderr.decode(errors="replace")[-2000:]
+            assert result.returncode == 0, run_log(result)
             cls.pictures[name] = png.read(picture)
 
     @classmethod
@@ -369,7 +374,7 @@ class Layering(unittest.TestCase):
             with self.subTest(size=size), tempfile.TemporaryDirectory(prefix="cv-e2e-layers-") as root:
                 runs = capture_scenes(root, ("fight", "dead"), size)
                 for _, picture, result in runs.values():
-                    self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
+                    self.assertEqual(result.returncode, 0, run_log(result))
                 # the health bar's text on the bar drawn just before it; the box
                 # holds the glyphs' rows, inside the bar's edge
                 self.assertGreater(spread(png.read(runs["fight"][1]), (156, 10, measure("HP 7/10", 9), 7)), 60)
@@ -465,7 +470,7 @@ class ReadOnlySaves(unittest.TestCase):
                     result = subprocess.run(self.command(read_only), cwd=self.scratch, capture_output=True,
                                             timeout=RUN_LIMIT,
                                             env=game_env(self.scratch, x.display, CV_SCENE="dead", CV_CAPTURE=picture))
-                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
+                self.assertEqual(result.returncode, 0, run_log(result))
                 # the line of totals under the results
                 failed = count_colour(png.read(picture), SAVE_FAILED, (160, 300, 320, 14))
                 if read_only:
@@ -548,7 +553,7 @@ class Scenes(unittest.TestCase):
         for name in SCENE_NAMES:
             with self.subTest(name):
                 _, picture, result = self.runs[name]
-                self.assertEqual(result.returncode, 0, result.stderr.decode(errors="replace")[-2000:])
+                self.assertEqual(result.returncode, 0, run_log(result))
                 self.assertTrue(os.path.exists(picture), "no picture written")
                 self.assertEqual(png.size(picture), SCENE_SIZE)
 
