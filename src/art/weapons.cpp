@@ -22,7 +22,6 @@ constexpr auto GUN_PAINTERS = std::to_array<WeaponPainter>({
 // that each paints a picture of its own, the tests see
 static_assert(GUN_PAINTERS.size() == data::GUN_COUNT, "GUN_PAINTERS: a painter for each gun painter of WeaponArt");
 
-
 // The held and melee forms turn about their middle, wherever the turn leaves it.
 Sprite finish_centred(Canvas canvas, uint32_t outline) {
     const int32_t ax = canvas.width / 2, ay = canvas.height / 2;

@@ -110,7 +110,7 @@ struct Game {
 
     // Run in progress
     std::optional<Player> player;          // the hero on the field
-    std::vector<RoomInfo> rooms;           // the floor plan: 30 rooms
+    std::vector<RoomInfo> rooms;           // the floor plan: every dungeon's rooms in turn
     uint64_t stage = 0;                    // index of the current room in rooms
     uint64_t dungeon = 0;                  // the dungeon, a row of BIOMES; copied from the current room
     uint64_t floor_room = 0;               // room within the dungeon; copied from the current room
