@@ -36,7 +36,7 @@ bench: deps port
 	@cmake --build $(BUILD)-bench -j$(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== start-up and real frames under Xvfb"
-	@xvfb-run -a -s "-screen 0 640x480x24" python3 tools/xvfb_bench.py $(BUILD)-bench
+	@xvfb-run -a -s "-screen 0 640x480x24 -noreset" python3 tools/xvfb_bench.py $(BUILD)-bench
 	@echo "== instructions per frame under callgrind (some ten minutes)"
 	@python3 tools/instructions.py $(BUILD)-bench
 	@echo "== the shipped aarch64 program's instructions under qemu-user (some five minutes on 15 cores)"
@@ -51,7 +51,7 @@ soak: build
 	@cmake --build $(BUILD)-sanitize -j$(JOBS) --target cv_hunt
 	@$(SANITIZE_ENV) $(BUILD)-sanitize/tools/hunt/cv_hunt $${SOAK_MINUTES:-20} >$(BUILD)-sanitize/hunt.log 2>&1 & hunt=$$!; \
 	CV_BINARY=$(BUILD)/cindervault CV_SAVECHECK=$(BUILD)/tools/savecheck/cv_savecheck \
-		xvfb-run -a -s "-screen 0 1280x720x24" python3 tests/soak/soak.py; autopilot=$$?; \
+		xvfb-run -a -s "-screen 0 1280x720x24 -noreset" python3 tests/soak/soak.py; autopilot=$$?; \
 	wait $$hunt; hunted=$$?; cat $(BUILD)-sanitize/hunt.log; \
 	test $$autopilot = 0 && test $$hunted = 0
 

@@ -95,7 +95,7 @@ def main():
     program = os.path.join(build, "tools", "instructions", "cv_instructions")
     scratch = tempfile.mkdtemp(prefix="cv-instructions-")
     out = os.path.join(scratch, "callgrind.out")
-    subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 640x480x24", "valgrind", "--tool=callgrind",
+    subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 640x480x24 -noreset", "valgrind", "--tool=callgrind",
                     "--collect-atstart=no", f"--callgrind-out-file={out}", program, str(FRAMES)],
                    check=True, timeout=3600, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     parts = {}

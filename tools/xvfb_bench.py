@@ -11,7 +11,7 @@ under xvfb-run, so the GL is Mesa's software rasteriser):
     to take 100 ms by the preloaded cv_slowsync, the worst frame must stay
     under 20 ms, for the saves are written off the frame.
 
-    xvfb-run -a -s "-screen 0 640x480x24" python3 tools/xvfb_bench.py [BUILD]
+    xvfb-run -a -s "-screen 0 640x480x24 -noreset" python3 tools/xvfb_bench.py [BUILD]
 
 BUILD is the build folder (default build-bench), holding cindervault,
 tools/firstframe/libcv_firstframe.so, tools/slowsync/libcv_slowsync.so and

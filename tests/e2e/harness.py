@@ -27,8 +27,10 @@ class Xvfb:
 
     def __enter__(self):
         read_fd, write_fd = os.pipe()
+        # -noreset: by default the server resets when its last client leaves and
+        # drops any client still connecting, whose window then cannot be opened
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", self.size, "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
