@@ -29,9 +29,13 @@ TEST(SmallLatin, EveryGlyphIsFiveEvenRowsOfPixels) {
         for (size_t at = 0; at < glyph.size(); ++at) {
             const bool separator = (at + 1) % size_t(width + 1) == 0;
             EXPECT_EQ(glyph[at] == '/', separator) << c << " at " << at;
-            if (!separator) EXPECT_TRUE(glyph[at] == '#' || glyph[at] == '.') << c;
+            if (!separator) {
+                EXPECT_TRUE(glyph[at] == '#' || glyph[at] == '.') << c;
+            }
         }
-        if (c != ' ') EXPECT_NE(glyph.find('#'), std::string::npos) << c;
+        if (c != ' ') {
+            EXPECT_NE(glyph.find('#'), std::string::npos) << c;
+        }
     }
 }
 

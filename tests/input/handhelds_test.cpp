@@ -300,8 +300,12 @@ void expect_every_control(const Handheld& handheld, const tovren::InputConfig& m
         if (is_direction(control.reaches)) {
             const auto [sx, sy] = heading(control.reaches);
             EXPECT_TRUE(plugged.controls.dirs[at(control.reaches)]) << what;
-            if (sx) EXPECT_GT(frame.mv[0] * float(sx), 0.9f) << what;
-            if (sy) EXPECT_GT(frame.mv[1] * float(sy), 0.9f) << what;
+            if (sx) {
+                EXPECT_GT(frame.mv[0] * float(sx), 0.9f) << what;
+            }
+            if (sy) {
+                EXPECT_GT(frame.mv[1] * float(sy), 0.9f) << what;
+            }
             EXPECT_LT(std::fabs(sx ? frame.mv[1] : frame.mv[0]), 0.05f) << what;
             for (bool held : plugged.controls.held) EXPECT_FALSE(held) << what;
         } else {
